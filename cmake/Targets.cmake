@@ -1,0 +1,68 @@
+# One folder is one target, named after its path: engine/picture is engine_picture.
+
+# Adds each of the given folders, or, where it only groups others, the folders below it.
+function(suite_add_folders)
+  foreach(folder IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH folder)
+    if(EXISTS ${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    elseif(IS_DIRECTORY ${folder})
+      file(GLOB children CONFIGURE_DEPENDS ${folder}/*)
+      suite_add_folders(${children})
+    endif()
+  endforeach()
+endfunction()
+
+function(suite_folder_target name_variable sources_variable)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${path})
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "[/_]main\\.cpp$")
+  set(${name_variable} ${name} PARENT_SCOPE)
+  set(${sources_variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The static library of the current folder: all its sources except main.cpp and *_main.cpp.
+# The arguments are those of target_link_libraries.
+function(suite_library)
+  suite_folder_target(name sources)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# A program in the program folder, or in FOLDER.
+function(suite_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "SOURCES;LINK")
+  if(NOT arg_FOLDER)
+    set(arg_FOLDER ${SUITE_PROGRAM_DIR})
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arg_FOLDER})
+endfunction()
+
+# A module in the program folder that is loaded by name at run time (platform/os/module.h).
+function(suite_module name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  add_library(${name} MODULE ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LINK})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${SUITE_PROGRAM_DIR})
+endfunction()
+
+# The test program of the current folder. It lies in the program folder, so that the code under
+# test finds the modules and data that ship beside the programs. GUI gives it a QApplication;
+# NEEDS names targets that it loads or runs; PROPERTIES are CTest properties of each test.
+function(suite_tests)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "GUI" "" "LINK;NEEDS;PROPERTIES")
+  suite_folder_target(name sources)
+  suite_program(${name} SOURCES ${sources}
+                LINK ${arg_LINK} $<IF:$<BOOL:${arg_GUI}>,test_gui_main,test_main>)
+  if(arg_NEEDS)
+    add_dependencies(${name} ${arg_NEEDS})
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
+endfunction()
