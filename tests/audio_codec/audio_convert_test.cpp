@@ -54,7 +54,7 @@ TEST(AudioConvert, EncodesExactlyWhatWasDecodedAtTheDefaultBitRates) {
 TEST(AudioConvert, OutputDoesNotDependOnHowTheInputIsCut) {
   Bytes stream = Stream(40, 48000);
   stream.insert(stream.begin() + 10000, 9000, 0x11);
-  stream.resize(stream.size() - 100);
+  stream.erase(stream.end() - 100, stream.end());
   for (const ConversionKind kind : kKinds) {
     const Converted whole = Convert(stream, {.kind = kind});
     EXPECT_EQ(whole.result, Result::Ok);
