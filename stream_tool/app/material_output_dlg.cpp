@@ -172,8 +172,8 @@ void CMaterialOutputDlg::OnTimer(int) {
 
 void CMaterialOutputDlg::SetBusy(bool busy) {
   start_button_->setText(LoadString(busy ? Text::Stop : Text::Start));
-  for (QWidget* control : std::initializer_list<QWidget*>{choose_input_, input_field_, choose_output_,
-                                                          output_field_, type1_, type2_}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           choose_input_, input_field_, choose_output_, output_field_, type1_, type2_}) {
     control->setEnabled(!busy);
   }
   status_line_->clear();

@@ -33,7 +33,8 @@ void PathField::dropEvent(QDropEvent* event) {
   const std::string path = AcceptPath(*event);
   if (!event->isAccepted()) return;
   // The handler may open a message box, and the file manager waits until the drop has returned.
-  QMetaObject::invokeMethod(this, [this, path] { on_drop_(path); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, path] { on_drop_(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace stream_tool

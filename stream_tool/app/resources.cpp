@@ -24,7 +24,8 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::TooManyFolders,
      "指定フォルダ内の素材データが9999個を超えました\n違うフォルダを指定してください"},
     {Text::UseInputFolder,
-     "出力先が未指定です\n入力されたMPEGファイルと同じフォルダ内に\n出力しますが、よろしいですか？"},
+     "出力先が未指定です\n入力されたMPEGファイルと同じフォルダ内に\n出力しますが、よろしいですか"
+     "？"},
     {Text::WarningCaption, "警告"},
     {Text::ErrorCaption, "エラー"},
     {Text::SpaceMayRunOut, "ディスクの残り容量が足りなくなるかもしれません\n処理を続けますか？"},

@@ -52,13 +52,14 @@ VideoUnitEntry CMpegVideoSource::NextPicture(ByteView header, int64_t offset) {
 size_t CMpegAudioSource::Parse(ByteView bytes, int64_t offset) {
   constexpr int kHeaderBytes = audio_codec::kHeaderBits / 8;
   while (next_header_ + kHeaderBytes <= offset + std::ssize(bytes)) {
-    const auto header =
-        audio_codec::ParseFrameHeader(BigEndian(bytes.subspan(next_header_ - offset, kHeaderBytes)));
+    const auto header = audio_codec::ParseFrameHeader(
+        BigEndian(bytes.subspan(next_header_ - offset, kHeaderBytes)));
     const int length = header ? FrameBytes(*header) : 0;
     if (length > 0) {
       AudioUnitEntry unit;
       unit.start = next_header_;
-      unit.pts = kFirstTimeStamp + frames_++ * FrameSamples(*header) * kTicksPerSecond / header->rate;
+      unit.pts =
+          kFirstTimeStamp + frames_++ * FrameSamples(*header) * kTicksPerSecond / header->rate;
       BeginUnit(unit);
     }
     next_header_ += std::max(length, 1);

@@ -11,10 +11,7 @@ namespace {
 
 constexpr char kCaption[] = "Video用素材出力ユーティリティ";
 constexpr Desktop::Point kChooseInput = {38, 48}, kChooseOutput = {38, 118}, kStart = {52, 204};
-constexpr Desktop::Point kType2 = {380, 203}, kBackground = {200, 5};
-
-// Inside the input field, which is white unless a job runs.
-constexpr Desktop::Point kInputField = {412, 48};
+constexpr Desktop::Point kType1Dot = {362, 177}, kType2Dot = {362, 202}, kBackground = {200, 5};
 
 class MuxoraJourney : public testing::Test {
  protected:
@@ -40,12 +37,22 @@ class MuxoraJourney : public testing::Test {
     desktop_.WaitUntilClosed(caption);
   }
 
-  // Waits for the job that fills this file, and returns the file's size.
+  // The size of a file once it has the end code or the header that a job writes last.
   uint64_t FinishedSize(const std::string& name) {
-    const std::string path = TempPath(name);
-    EXPECT_TRUE(WaitUntil([&] { return !ReadBytes(path).empty(); })) << name;
-    EXPECT_TRUE(WaitUntil([&] { return desktop_.Capture(window_).ColorAt(kInputField) == 0xFFFFFF; }));
-    return std::filesystem::file_size(path);
+    std::string file;
+    EXPECT_TRUE(WaitUntil([&] {
+      file = ReadText(TempPath(name));
+      return file.ends_with("\x01\xB9") || file.starts_with("RIFF");
+    })) << name;
+    return file.size();
+  }
+
+  // The radio buttons only answer when no job runs.
+  void SelectOnceIdle(Desktop::Point dot) {
+    EXPECT_TRUE(WaitUntil([&] {
+      desktop_.Click(window_, dot);
+      return desktop_.Capture(window_).ColorAt(dot) < 0x808080;
+    }));
   }
 
   void Quit() {
@@ -67,12 +74,13 @@ TEST_F(MuxoraJourney, MakesNumberedMaterialFolders) {
   desktop_.Click(window_, kStart);
   const uint64_t type1 = FinishedSize("out/VideoCD素材1/tape.mpg");
 
-  desktop_.Click(window_, kType2);
+  SelectOnceIdle(kType2Dot);
   desktop_.Click(window_, kStart);
   const uint64_t type2 = FinishedSize("out/VideoCD素材2/tape.mpg");
   EXPECT_NE(type1 % 2324, 0);
   EXPECT_EQ(type2 % 2324, 0);
 
+  SelectOnceIdle(kType1Dot);
   ChooseRecording(Recording::FfmpegDvd, "disc.mpg");
   desktop_.Click(window_, kStart);
   EXPECT_GT(FinishedSize("out/DVD素材1/disc.wav"), 4 * 192000);

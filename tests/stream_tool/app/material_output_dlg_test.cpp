@@ -29,7 +29,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kUseInputFolder[] =
-    "警告: 出力先が未指定です\n入力されたMPEGファイルと同じフォルダ内に\n出力しますが、よろしいですか？";
+    "警告: "
+    "出力先が未指定です\n入力されたMPEGファイルと同じフォルダ内に\n出力しますが、よろしいですか？";
 
 class MuxoraDialog : public testing::Test {
  protected:
@@ -49,8 +50,10 @@ class MuxoraDialog : public testing::Test {
   void Drop(Control field, const std::string& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-    QDragEnterEvent enter({5, 5}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-    QDropEvent drop({5, 5}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDragEnterEvent enter({5, 5}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::ShiftModifier);
+    QDropEvent drop({5, 5}, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::ShiftModifier);
     QApplication::sendEvent(&Get(field), &enter);
     QApplication::sendEvent(&Get(field), &drop);
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
@@ -79,7 +82,8 @@ class MuxoraDialog : public testing::Test {
     fs::resize_file(DropRecording(Recording::FfmpegVcd), int64_t{1} << 40);
     Drop(Control::OutputPath, TempPath());
     PressStart();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Get<QLabel>(Control::Status).text() == "ストリーム分離中"; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Get<QLabel>(Control::Status).text() == "ストリーム分離中"; }, 60000));
   }
 
   std::unique_ptr<CMaterialOutputDlg> dialog_ = std::make_unique<CMaterialOutputDlg>();
@@ -123,7 +127,8 @@ TEST_F(MuxoraDialog, AsksBeforeWritingBesideTheInput) {
   const uint64_t size = fs::file_size(TempPath("VideoCD素材1/take 1.mpg"));
   EXPECT_TRUE(size > 0 && size % 2324 == 0);
   EXPECT_EQ(Shown(Control::OutputPath), "");
-  EXPECT_TRUE(QTest::qWaitFor([this] { return Get<QProgressBar>(Control::Progress).value() == 100; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([this] { return Get<QProgressBar>(Control::Progress).value() == 100; }));
   EXPECT_EQ(Get<QLabel>(Control::Status).text(), "");
 }
 
@@ -145,12 +150,19 @@ TEST_F(MuxoraDialog, RefusesOutputItCannotMake) {
   EXPECT_THAT(RunToEnd(), ElementsAre("エラー: Video StreamファイルがOpenできません"));
 
   fs::create_directory(folder);
-  for (int n = 1; n <= 9999; ++n) fs::create_hard_link(input, folder + "/DVD素材" + std::to_string(n));
-  EXPECT_THAT(RunToEnd(), ElementsAre("エラー: 指定フォルダ内の素材データが9999個を超えました\n違うフォルダを指定してください"));
+  for (int n = 1; n <= 9999; ++n)
+    fs::create_hard_link(input, folder + "/DVD素材" + std::to_string(n));
+  EXPECT_THAT(
+      RunToEnd(),
+      ElementsAre(
+          "エラー: "
+          "指定フォルダ内の素材データが9999個を超えました\n違うフォルダを指定してください"));
 
   fs::resize_file(input, fs::space(folder).available / 2);
   answer_ = QMessageBox::No;
-  EXPECT_THAT(RunToEnd(), ElementsAre("警告: ディスクの残り容量が足りなくなるかもしれません\n処理を続けますか？"));
+  EXPECT_THAT(
+      RunToEnd(),
+      ElementsAre("警告: ディスクの残り容量が足りなくなるかもしれません\n処理を続けますか？"));
 }
 
 TEST_F(MuxoraDialog, ShowsTheJobsFailure) {

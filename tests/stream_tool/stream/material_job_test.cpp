@@ -49,7 +49,8 @@ class MaterialJob : public testing::Test, public JobWindow {
 
   static std::string Describe(const std::string& path) {
     return test::OutputOf(
-        "ffprobe -v error -show_entries stream=codec_name,sample_rate,bit_rate -of csv=p=0 " + path);
+        "ffprobe -v error -show_entries stream=codec_name,sample_rate,bit_rate -of csv=p=0 " +
+        path);
   }
 
   MaterialJobParams params_;
@@ -72,11 +73,16 @@ TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
     EXPECT_EQ(fs::file_size(params_.systemPath) % 2324 == 0, variant == VideoCdVariant::Type2);
 
     const std::string ffmpeg = "ffmpeg -v error -i " + params_.systemPath;
-    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:v -c copy -f rawvideo -") == test::ReadText(params_.videoPath));
-    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:a -c copy -f mp2 -") == test::ReadText(params_.audioPath));
+    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:v -c copy -f rawvideo -") ==
+                test::ReadText(params_.videoPath));
+    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:a -c copy -f mp2 -") ==
+                test::ReadText(params_.audioPath));
     // Stopping short of the last audio frame keeps ffmpeg from taking the zero byte behind it for
     // a frame.
-    EXPECT_EQ(test::RunCommand(ffmpeg + " -map 0:v -f null - && " + ffmpeg + " -map 0:a -frames:a 150 -f null -").err, "");
+    EXPECT_EQ(test::RunCommand(ffmpeg + " -map 0:v -f null - && " + ffmpeg +
+                               " -map 0:a -frames:a 150 -f null -")
+                  .err,
+              "");
   }
 }
 
@@ -85,7 +91,8 @@ TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {
   ASSERT_EQ(Run(input, Mpeg2), 0);
   EXPECT_THAT(phases_, ElementsAre(114, 115));
   EXPECT_EQ(Describe(params_.audioPath), "pcm_s16le,48000,1536000\n");
-  EXPECT_EQ(fs::file_size(params_.audioPath), 44 + PayloadOf(ReadBytes(input), kAudioStream).size() / 672 * 4608);
+  EXPECT_EQ(fs::file_size(params_.audioPath),
+            44 + PayloadOf(ReadBytes(input), kAudioStream).size() / 672 * 4608);
   EXPECT_FALSE(fs::exists(params_.systemPath));
 }
 
@@ -93,7 +100,8 @@ TEST_F(MaterialJob, ACancelLeavesFinishedShorterFiles) {
   const std::string vcd = ProgramStream(Recording::FfmpegVcd);
   params_.videoCdVariant = VideoCdVariant::Type2;
   ASSERT_EQ(Run(vcd, Mpeg1), 0);
-  const std::string video = test::ReadText(params_.videoPath), joined = test::ReadText(params_.systemPath);
+  const std::string video = test::ReadText(params_.videoPath),
+                    joined = test::ReadText(params_.systemPath);
   const auto expect_front_of = [](const std::string& whole, const std::string& path) {
     EXPECT_TRUE(whole.starts_with(test::ReadText(path)));
     EXPECT_NEAR(fs::file_size(path), whole.size() / 2, whole.size() / 4);
@@ -117,13 +125,15 @@ TEST_F(MaterialJob, ACancelLeavesFinishedShorterFiles) {
 }
 
 TEST_F(MaterialJob, AFullDiskFailsItWhereverItStrikes) {
-  const std::string vcd = ProgramStream(Recording::FfmpegVcd), dvd = ProgramStream(Recording::FfmpegDvd);
+  const std::string vcd = ProgramStream(Recording::FfmpegVcd),
+                    dvd = ProgramStream(Recording::FfmpegDvd);
   const auto run_with_room = [&](const std::string& input, StreamKind kind, uint64_t room) {
     const test::FullDisk full(room);
     return Run(input, kind);
   };
   ASSERT_EQ(Run(vcd, Mpeg1), 0);
-  const uint64_t video = fs::file_size(params_.videoPath), joined = fs::file_size(params_.systemPath);
+  const uint64_t video = fs::file_size(params_.videoPath),
+                 joined = fs::file_size(params_.systemPath);
   for (const uint64_t room : {uint64_t{0}, video / 2, video - 1, video, joined - 1}) {
     EXPECT_EQ(run_with_room(vcd, Mpeg1, room), 30) << room;
     EXPECT_EQ(phases_.size(), room < video ? 1 : 2) << room;
@@ -155,18 +165,24 @@ TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
       Bytes stream(clean.begin(), clean.begin() + 100 + random() % 150000);
       for (int i = 0; i < 10 * round; ++i) {
         const size_t at = random() % (stream.size() - 5);
-        const uint8_t damage[] = {0, 0, 1, static_cast<uint8_t>(0xB0 + random() % 0x31), static_cast<uint8_t>(random() % 4)};
+        const uint8_t damage[] = {0, 0, 1, static_cast<uint8_t>(0xB0 + random() % 0x31),
+                                  static_cast<uint8_t>(random() % 4)};
         stream[at] = random();
         if (i % 4 == 0) std::ranges::copy(damage, &stream[at]);
       }
-      EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1), testing::AnyOf(0, 5));
+      EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1),
+                  testing::AnyOf(0, 5));
     }
   }
 }
 
 TEST(MaterialFiles, TakesTitlesFromNames) {
-  for (const auto& [path, title] : {std::pair{"/a.b/take 1.mpg", "take 1"}, {"take.1 a", "take.1 a"},
-                                    {"/x/.mpg", ""}, {"/a.b/c", "c"}, {"..", ".."}, {"12:30.a.b", "12:30.a"}}) {
+  for (const auto& [path, title] : {std::pair{"/a.b/take 1.mpg", "take 1"},
+                                    {"take.1 a", "take.1 a"},
+                                    {"/x/.mpg", ""},
+                                    {"/a.b/c", "c"},
+                                    {"..", ".."},
+                                    {"12:30.a.b", "12:30.a"}}) {
     EXPECT_EQ(path_get_title(path), title);
   }
 }

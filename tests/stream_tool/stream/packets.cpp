@@ -7,7 +7,9 @@
 namespace stream_tool {
 namespace {
 
-Bytes FromNumbers(std::initializer_list<int64_t> numbers) { return {numbers.begin(), numbers.end()}; }
+Bytes FromNumbers(std::initializer_list<int64_t> numbers) {
+  return {numbers.begin(), numbers.end()};
+}
 
 bool IsStartCode(const Bytes& stream, size_t at) {
   return stream[at] == 0 && stream[at + 1] == 0 && stream[at + 2] == 1;
@@ -52,10 +54,9 @@ Bytes GopHeader(int minutes, int seconds, int pictures) {
 }
 
 Bytes Picture(int temporal_reference, PictureType type, size_t size) {
-  Bytes picture = FromNumbers(
+  const Bytes header = FromNumbers(
       {0, 0, 1, 0, temporal_reference >> 2, temporal_reference << 6 | static_cast<int>(type) << 3});
-  picture.resize(size, 0x77);
-  return picture;
+  return Joined({header, Bytes(size - header.size(), 0x77)});
 }
 
 Bytes Packet(StreamKind kind, uint8_t id, const Bytes& payload, std::optional<int64_t> pts) {
@@ -63,7 +64,7 @@ Bytes Packet(StreamKind kind, uint8_t id, const Bytes& payload, std::optional<in
                  : pts                     ? Bytes{0xFF, 0x60, 0x2E}
                                            : Bytes{0x0F};
   if (pts) {
-    header.resize(8, 0x20);
+    header = Joined({header, Bytes(5, 0x20)});
     SetTimeAt(header, 3, *pts);
   }
   const int64_t length = std::ssize(header) + std::ssize(payload);

@@ -36,7 +36,8 @@ Material Split(const Bytes& stream, bool fill_gaps = true) {
 }
 
 Bytes CopiedByFfmpeg(const std::string& path, const std::string& options) {
-  const std::string out = test::OutputOf("ffmpeg -v error -i " + test::Quoted(path) + options + " -");
+  const std::string out =
+      test::OutputOf("ffmpeg -v error -i " + test::Quoted(path) + options + " -");
   return {out.begin(), out.end()};
 }
 
@@ -45,7 +46,8 @@ size_t PicturesIn(const Bytes& video) { return OffsetsOf(video, kPictureStart).s
 // A GOP of three pictures in one packet.
 Bytes GopPacket(StreamKind kind, int64_t pts, const Bytes& gop_header = GopHeader()) {
   return Packet(kind, kVideoStream,
-                Joined({SequenceHeader(352, 240), gop_header, Picture(0), Picture(1), Picture(2)}), pts);
+                Joined({SequenceHeader(352, 240), gop_header, Picture(0), Picture(1), Picture(2)}),
+                pts);
 }
 
 // The last split's video must decode to so many pictures, with no macroblock left out.
@@ -65,7 +67,8 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
     return kind;
   };
   EXPECT_EQ(kind_of({}), Unknown);
-  EXPECT_EQ(kind_of(Joined({SequenceHeader(16, 16), Picture(0), Packet(Mpeg1, 0xE1, {1})})), Unknown);
+  EXPECT_EQ(kind_of(Joined({SequenceHeader(16, 16), Picture(0), Packet(Mpeg1, 0xE1, {1})})),
+            Unknown);
   for (size_t junk = 16376; junk <= 16385; ++junk) {
     EXPECT_EQ(kind_of(Joined({Bytes(junk, 9), Packet(Mpeg2, kVideoStream, {})})), Mpeg2) << junk;
     EXPECT_EQ(kind_of(Joined({Bytes(junk, 0), Packet(Mpeg1, kAudioStream, {})})), Mpeg1) << junk;
@@ -73,8 +76,8 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
 }
 
 TEST(StreamSplitter, TakesOutWhatFfmpegCopiesApartFromTheAspect) {
-  for (const Recording recording : {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd,
-                                    Recording::MplexDvd}) {
+  for (const Recording recording :
+       {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
     const std::string path = test::ProgramStream(recording);
     Bytes video = CopiedByFfmpeg(path, " -map 0:v -c copy -f rawvideo");
     if (recording == Recording::FfmpegVcd || recording == Recording::MplexVcd) {
@@ -83,7 +86,8 @@ TEST(StreamSplitter, TakesOutWhatFfmpegCopiesApartFromTheAspect) {
     const Material material = Split(test::ReadBytes(path));
     EXPECT_EQ(PicturesIn(material.video), 120);
     EXPECT_TRUE(material.video == video) << int(recording);
-    EXPECT_TRUE(material.audio == CopiedByFfmpeg(path, " -map 0:a -c copy -f mp2")) << int(recording);
+    EXPECT_TRUE(material.audio == CopiedByFfmpeg(path, " -map 0:a -c copy -f mp2"))
+        << int(recording);
   }
 }
 
@@ -124,10 +128,10 @@ TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
 
 TEST(StreamSplitter, WritesTheRepeatPictureBitForBit) {
   // Nine escapes and the code for 32 lead to macroblock 329.
-  EXPECT_THAT(BuildRepeatPicture(Mpeg1, {352, 240}, 15).Bytes(),
-              ElementsAre(0, 0, 1, 0, 0x03, 0xD7, 0xFF, 0xFA, 0, 0, 0, 1, 1, 0x0B, 0xEA, 0x80, 0x40,
-                          0x08, 0x01, 0x00, 0x20, 0x04, 0x00, 0x80, 0x10, 0x02, 0x00, 0x40, 0x19,
-                          0xF5, 0x40));
+  EXPECT_THAT(
+      BuildRepeatPicture(Mpeg1, {352, 240}, 15).Bytes(),
+      ElementsAre(0, 0, 1, 0, 0x03, 0xD7, 0xFF, 0xFA, 0, 0, 0, 1, 1, 0x0B, 0xEA, 0x80, 0x40, 0x08,
+                  0x01, 0x00, 0x20, 0x04, 0x00, 0x80, 0x10, 0x02, 0x00, 0x40, 0x19, 0xF5, 0x40));
 }
 
 TEST(StreamSplitter, PaysGapsBackOnePictureToAGop) {
@@ -135,8 +139,8 @@ TEST(StreamSplitter, PaysGapsBackOnePictureToAGop) {
     std::vector<int64_t> gaps;  // in front of the second GOP, the third, ...
     size_t inserted;
   } cases[] = {
-      {{0, 700, -700, 0}, 0}, {{3003}, 1},          {{1502, 1501}, 1},  {{30030, 0, 0}, 3},
-      {{6006, 0, 0, 0}, 2},   {{-3003, 3003}, 0},   {{-3003, 4505}, 1}, {{90001, 0}, 0},
+      {{0, 700, -700, 0}, 0}, {{3003}, 1},         {{1502, 1501}, 1},  {{30030, 0, 0}, 3},
+      {{6006, 0, 0, 0}, 2},   {{-3003, 3003}, 0},  {{-3003, 4505}, 1}, {{90001, 0}, 0},
       {{-90001, 3003}, 1},    {{6006, 100000}, 1},
   };
   for (const auto& [gaps, inserted] : cases) {
@@ -152,7 +156,8 @@ TEST(StreamSplitter, CountsPicturesAndRewritesHeadersAcrossPackets) {
   // The GOP in the middle arrives a byte to a packet, so it is counted but never examined.
   const Bytes last_of_minute = GopHeader(0, 59, 29);
   std::vector<Bytes> packets = {GopPacket(Mpeg1, 0), GopPacket(Mpeg1, 4 * 3003, last_of_minute)};
-  for (const uint8_t byte : Joined({SequenceHeader(352, 240), GopHeader(), Picture(0), Picture(1)})) {
+  for (const uint8_t byte :
+       Joined({SequenceHeader(352, 240), GopHeader(), Picture(0), Picture(1)})) {
     packets.push_back(Packet(Mpeg1, kVideoStream, {byte}));
   }
   packets.push_back(GopPacket(Mpeg1, 9 * 3003));
@@ -161,15 +166,18 @@ TEST(StreamSplitter, CountsPicturesAndRewritesHeadersAcrossPackets) {
   const Bytes video = Split(Joined(packets)).video;
   EXPECT_EQ(PicturesIn(video), 14 + 1);
   std::vector<Bytes> gop_headers;
-  for (const size_t at : OffsetsOf(video, kGopStart)) gop_headers.emplace_back(&video[at], &video[at + 8]);
+  for (const size_t at : OffsetsOf(video, kGopStart))
+    gop_headers.emplace_back(&video[at], &video[at + 8]);
   EXPECT_THAT(gop_headers, ElementsAre(GopHeader(), GopHeader(1, 0, 0), GopHeader(0, 0, 1),
                                        GopHeader(0, 0, 1), GopHeader()));
   for (const size_t at : OffsetsOf(video, kSequenceHeader)) EXPECT_EQ(video[at + 7], 0xC4);
 }
 
 TEST(StreamSplitter, InsertsNothingBehindTheEndOfASequence) {
-  const Bytes video = Split(Joined({GopPacket(Mpeg1, 0), Packet(Mpeg1, kVideoStream, {0, 0, 1, 0xB7}),
-                                    GopPacket(Mpeg1, 4 * 3003), GopPacket(Mpeg1, 7 * 3003)})).video;
+  const Bytes video =
+      Split(Joined({GopPacket(Mpeg1, 0), Packet(Mpeg1, kVideoStream, {0, 0, 1, 0xB7}),
+                    GopPacket(Mpeg1, 4 * 3003), GopPacket(Mpeg1, 7 * 3003)}))
+          .video;
   EXPECT_EQ(PicturesIn(video), 10);
   EXPECT_EQ(OffsetsOf(video, kSequenceEnd).at(0) + 4, OffsetsOf(video, kSequenceHeader).at(1));
 }

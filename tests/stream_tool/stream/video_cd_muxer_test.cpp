@@ -38,7 +38,8 @@ std::deque<UnitEntry> UnitsOf(const Bytes& stream) {
   return source.units();
 }
 
-Bytes Muxed(const Bytes& video, const Bytes& audio, VideoCdVariant variant = VideoCdVariant::Type1) {
+Bytes Muxed(const Bytes& video, const Bytes& audio,
+            VideoCdVariant variant = VideoCdVariant::Type1) {
   os::File video_file = FileWith("in.mpv", video), audio_file = FileWith("in.mpa", audio);
   os::File output = FileWith("out.mpg", {});
   CVideoCdMuxer muxer(variant, video_file, audio_file, output);
@@ -84,13 +85,15 @@ TEST(VideoCdMuxer, WritesExactPacksInBothVariants) {
   for (const auto& [variant, audio_pack] :
        {std::pair{VideoCdVariant::Type1, 2304u}, {VideoCdVariant::Type2, 2324u}}) {
     const Bytes stream = Muxed(Gops(10, 3000), AudioFrames(50), variant);
-    EXPECT_THAT(Slice(stream, 0, 35),
-                ElementsAre(0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0x1B, 0x91,  //
-                            0, 0, 1, 0xBB, 0, 9, 0x80, 0x1B, 0x91, 0x03, 0xE1, 0xFF, 0xE0, 0xE0, 46,  //
-                            0, 0, 1, 0xBE, 0x08, 0xF3, 0x0F, 0xFF));
+    EXPECT_THAT(
+        Slice(stream, 0, 35),
+        ElementsAre(0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0x1B, 0x91,                        //
+                    0, 0, 1, 0xBB, 0, 9, 0x80, 0x1B, 0x91, 0x03, 0xE1, 0xFF, 0xE0, 0xE0, 46,  //
+                    0, 0, 1, 0xBE, 0x08, 0xF3, 0x0F, 0xFF));
     EXPECT_THAT(Slice(stream, 2324 + 21, 12),
                 ElementsAre(0x07, 0xE0, 0xFF, 0xC0, 0xC0, 32, 0, 0, 1, 0xBE, 0x08, 0xDF));
-    EXPECT_THAT(Slice(stream, stream.size() - 2312, 7), ElementsAre(0, 0, 1, 0xBE, 0x08, 0xFE, 0x0F));
+    EXPECT_THAT(Slice(stream, stream.size() - 2312, 7),
+                ElementsAre(0, 0, 1, 0xBE, 0x08, 0xFE, 0x0F));
     EXPECT_THAT(Slice(stream, stream.size() - 5, 5), ElementsAre(0xFF, 0, 0, 1, 0xB9));
 
     size_t at = 0;
@@ -119,8 +122,9 @@ TEST(VideoCdMuxer, WritesExactPacksInBothVariants) {
 TEST(VideoCdMuxer, KeepsTheDecodersBuffersBetweenEmptyAndFull) {
   const Bytes video = Gops(15, 4000), audio = AudioFrames(76);
   const Bytes stream = Muxed(video, audio);
-  for (const auto& [id, units, room] : {std::tuple{kVideoStream, UnitsOf<CMpegVideoSource>(video), 47104},
-                                        {kAudioStream, UnitsOf<CMpegAudioSource>(audio), 4096}}) {
+  for (const auto& [id, units, room] :
+       {std::tuple{kVideoStream, UnitsOf<CMpegVideoSource>(video), 47104},
+        {kAudioStream, UnitsOf<CMpegAudioSource>(audio), 4096}}) {
     int64_t sent = 0;
     for (const FoundPacket& packet : PacketsOf(stream)) {
       if (packet.id != id) continue;

@@ -58,9 +58,8 @@ Desktop::~Desktop() {
 
 ChildProcess& Desktop::Start(const std::string& program, std::vector<std::string> arguments) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  arguments.insert(arguments.begin(),
-                   {"env", "DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
-                    "QT_XCB_GL_INTEGRATION=none", folder / program});
+  arguments.insert(arguments.begin(), {"env", "DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
+                                       "QT_XCB_GL_INTEGRATION=none", folder / program});
   return processes_.emplace_front(arguments);
 }
 

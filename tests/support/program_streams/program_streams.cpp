@@ -18,8 +18,11 @@ std::string ProgramStream(Recording recording) {
   if (recording == Recording::FfmpegVcd || recording == Recording::FfmpegDvd) {
     recipe += audio + (vcd ? "-f vcd -packetsize 2324 -muxrate 1411200" : "-f dvd") + " \"$out\"";
   } else {
-    recipe += "-f rawvideo -map 0 \"$out.m2v\" " + audio + "-map 1 \"$out.mp2\" && mplex -v 0 -f " +
-              (vcd ? "1" : "8") + " -o \"$out\" \"$out.m2v\" \"$out.mp2\"";
+    recipe += R"(-f rawvideo -map 0 "$out.m2v" )" + audio + R"(-map 1 "$out.mp2")";
+    // Without a sequence end code mplex drops the last picture.
+    recipe += R"( && printf '\000\000\001\267' >>"$out.m2v")";
+    recipe += R"( && mplex -v 0 -o "$out" -f )" + std::string(vcd ? "1" : "8");
+    recipe += R"( "$out.m2v" "$out.mp2")";
   }
   return CachedFixture("take 1.mpg", recipe, [&](const std::string& path) {
     OutputOf("out=" + Quoted(path) + "; " + recipe);
