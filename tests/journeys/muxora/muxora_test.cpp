@@ -17,11 +17,7 @@ class MuxoraJourney : public testing::Test {
  protected:
   void Choose(Desktop::Point button, const std::string& caption, const std::string& path) {
     desktop_.Click(window_, button);
-    desktop_.WaitForActiveWindow(caption);
-    desktop_.Type(path);
-    desktop_.Screenshot("muxora-" + caption);
-    desktop_.Press("Return");
-    desktop_.WaitUntilClosed(caption);
+    desktop_.ChooseFile(caption, path);
   }
 
   void ChooseInput(const std::string& path) { Choose(kChooseInput, "開く", path); }

@@ -1,5 +1,7 @@
 #include "tests/support/desktop/desktop.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -12,10 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::to_string;
-
-void Await(const std::string& what, const std::function<bool()>& condition) {
-  if (!WaitUntil(condition)) throw std::runtime_error("waited in vain for " + what);
-}
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
@@ -122,6 +120,14 @@ void Desktop::Type(const std::string& text) const { Xdotool("type --delay 2 -- "
 
 void Desktop::Press(const std::string& keys) const { Xdotool("key " + keys); }
 
+void Desktop::ChooseFile(const std::string& caption, const std::string& path) const {
+  WaitForActiveWindow(caption);
+  // The quotes keep the completion list shut, which can lose keys that come this fast.
+  Type('"' + path + '"');
+  Press("Return");
+  WaitUntilClosed(caption);
+}
+
 Desktop::Picture Desktop::Capture(const Window& window) const {
   std::istringstream image(OutputOf(kGrabScreen + ("-window_id " + window) + " -i " + display_ +
                                     " -frames:v 1 -c:v ppm -f image2pipe -"));
@@ -139,6 +145,12 @@ void Desktop::Screenshot(const std::string& name) const {
   fs::create_directories(folder);
   OutputOf(kGrabScreen + ("-i " + display_) + " -frames:v 1 " +
            Quoted(fs::path(folder) / (name + ".png")));
+}
+
+void Desktop::Await(const std::string& what, const std::function<bool()>& condition) const {
+  if (WaitUntil(condition)) return;
+  if (!display_.empty()) Screenshot("failed-" + to_string(getpid()));
+  throw std::runtime_error("waited in vain for " + what);
 }
 
 std::string Desktop::OnDisplay(const std::string& command) const {

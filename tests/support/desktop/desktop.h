@@ -59,12 +59,17 @@ class Desktop {
   // Key names as xdotool knows them, between spaces: "Return", "alt+y", "Down Down".
   void Press(const std::string& keys) const;
 
+  // Gives an ASCII path to Qt's file or folder dialog with this caption, and accepts it.
+  void ChooseFile(const std::string& caption, const std::string& path) const;
+
   Picture Capture(const Window& window) const;
 
   // Saves the screen as `name`.png in the folder that SCREENSHOT_FOLDER names, if that is set.
+  // A wait that fails saves one too.
   void Screenshot(const std::string& name) const;
 
  private:
+  void Await(const std::string& what, const std::function<bool()>& condition) const;
   std::string OnDisplay(const std::string& command) const;
   std::string CaptionOf(const Window& window) const;
   void Xdotool(const std::string& arguments) const;
