@@ -20,7 +20,7 @@ class CMediaStreamReader {
   HRESULT OpenVideo(const std::string& path);
 
   // Without a wanted format the sound comes as 16-bit PCM of its own rate.
-  HRESULT OpenAudio(const std::string& path, const WAVEFORMATEX* wanted);
+  virtual HRESULT OpenAudio(const std::string& path, const WAVEFORMATEX* wanted);
   HRESULT Close();
 
   HRESULT GetBitmapInfoHeader(BITMAPINFOHEADER& header) const;
