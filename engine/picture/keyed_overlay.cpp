@@ -15,7 +15,8 @@ void OverlayKeyedDib(const BITMAPINFOHEADER& base, const uint8_t* base_bits,
     const uint8_t* over = overlay_bits + row * os::RowSizeOf(overlay);
     uint8_t* to = output_bits + row * os::RowSizeOf(output);
     for (int i = 0; i < dot_bytes; i += os::kBytesPerDot) {
-      const bool keyed = over[i] == kKeyLevel && over[i + 1] == kKeyLevel && over[i + 2] == kKeyLevel;
+      const bool keyed =
+          over[i] == kKeyLevel && over[i + 1] == kKeyLevel && over[i + 2] == kKeyLevel;
       const uint8_t* shown = keyed ? under : over;
       for (int byte = i; byte < i + os::kBytesPerDot; ++byte) to[byte] = shown[byte];
     }

@@ -23,7 +23,8 @@ void CCanvasItem::SetBounds(const os::Rect& bounds, bool /*keep_envelope*/) {
 
 void CCanvasItem::Rescale(double scale) {
   // Fresh bounds are the better source, as the rectangle has been rounded once already.
-  const os::Rect bounds = bounds_valid_ ? ScaleRect(bounds_, scale / scale_) : ScaleRect(rect_, scale);
+  const os::Rect bounds =
+      bounds_valid_ ? ScaleRect(bounds_, scale / scale_) : ScaleRect(rect_, scale);
   scale_ = scale;
   CCanvasItem::SetBounds(bounds, true);
   bounds_valid_ = false;

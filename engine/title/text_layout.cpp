@@ -109,7 +109,8 @@ std::vector<PlacedLine> PlaceLines(std::string_view text, os::Rect rect, TitleFo
       Extend(rect.top, size.height);
     } else {
       Extend(rect.right, -size.width);
-      origin = {rect.right, rect.top + Indent(rect.Height() - size.height, alignment, kLayoutBottom)};
+      origin = {rect.right,
+                rect.top + Indent(rect.Height() - size.height, alignment, kLayoutBottom)};
     }
     // The characters of a line that runs downward have their tops to the right.
     if (font.IsTurned()) origin.rx() += size.width;

@@ -20,7 +20,8 @@ bool StandsUprightInColumn(const QString& character) {
   const bool half_width = first >= u'｡' && first <= u'ﾟ';
   return first.unicode() >= kFirstIdeographic && !half_width &&
          first.category() != QChar::Punctuation_Open &&
-         first.category() != QChar::Punctuation_Close && !QStringView(u"ー～〜－＝").contains(first);
+         first.category() != QChar::Punctuation_Close &&
+         !QStringView(u"ー～〜－＝").contains(first);
 }
 
 QFont OutlineFont(const LOGFONT& description) {
@@ -37,7 +38,8 @@ std::vector<std::string_view> SplitCharacters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (qsizetype from = 0; !text.empty(); from = finder.position()) {
     const qsizetype to = finder.toNextBoundary();
-    const size_t size = to < 0 ? text.size() : QStringView(wide).mid(from, to - from).toUtf8().size();
+    const size_t size =
+        to < 0 ? text.size() : QStringView(wide).mid(from, to - from).toUtf8().size();
     const std::string_view character = text.substr(0, size);
     if (character == "\r\n") {
       characters.insert(characters.end(), {character.substr(0, 1), character.substr(1)});

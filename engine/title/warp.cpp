@@ -42,7 +42,8 @@ std::vector<PathPoint> PointsOf(const QPainterPath& path) {
   std::vector<PathPoint> points;
   for (int i = 0; i < path.elementCount(); ++i) {
     const QPainterPath::Element element = path.elementAt(i);
-    points.push_back({{std::max(qRound(element.x), 0), std::max(qRound(element.y), 0)}, element.type});
+    points.push_back(
+        {{std::max(qRound(element.x), 0), std::max(qRound(element.y), 0)}, element.type});
   }
   return points;
 }

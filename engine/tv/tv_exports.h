@@ -19,10 +19,12 @@ extern "C" {
 [[gnu::visibility("default")]] int32_t KV_GetProgramType(TvConnection connection, int32_t id,
                                                          int16_t* type, int32_t* file_count,
                                                          int32_t* item_count);
-[[gnu::visibility("default")]] int32_t KV_GetRecording2(
-    TvConnection connection, int32_t id, TvInformationRecord* information, int32_t file_count,
-    TvFileRecord* files, int32_t first_item, int32_t item_count, TvItemRecord* items,
-    int32_t* files_written, int32_t* items_written);
+[[gnu::visibility("default")]] int32_t KV_GetRecording2(TvConnection connection, int32_t id,
+                                                        TvInformationRecord* information,
+                                                        int32_t file_count, TvFileRecord* files,
+                                                        int32_t first_item, int32_t item_count,
+                                                        TvItemRecord* items, int32_t* files_written,
+                                                        int32_t* items_written);
 }
 
 }  // namespace engine

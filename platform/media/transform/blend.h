@@ -13,7 +13,9 @@ namespace media {
 constexpr int kFullWeight = 256;
 
 constexpr uint16_t ToWeight(double share) {
-  return share <= 0 ? 0 : share >= 1 ? kFullWeight : static_cast<uint16_t>(share * kFullWeight + .5);
+  return share <= 0   ? 0
+         : share >= 1 ? kFullWeight
+                      : static_cast<uint16_t>(share * kFullWeight + .5);
 }
 
 // The sum stays within 16 bits, which lets the compiler mix many bytes at once.
