@@ -1,0 +1,26 @@
+#include "platform/media/stream/ffmpeg.h"
+
+#include <mutex>
+#include <new>
+
+namespace media {
+namespace {
+
+template <class T>
+Owned<T> OwnOrThrow(T* object) {
+  if (!object) throw std::bad_alloc();
+  return Owned<T>(object);
+}
+
+}  // namespace
+
+Owned<AVFrame> NewFrame() { return OwnOrThrow(av_frame_alloc()); }
+
+Owned<AVPacket> NewPacket() { return OwnOrThrow(av_packet_alloc()); }
+
+void SilenceLibraries() {
+  static std::once_flag once;
+  std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+}
+
+}  // namespace media
