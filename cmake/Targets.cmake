@@ -66,3 +66,9 @@ function(suite_tests)
   gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
 endfunction()
+
+# Runs one of our own programs during the build, without a display. The font libraries never free
+# their caches, so leaks are not looked for.
+set(SUITE_RUN_GENERATOR ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+    ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 --unset=QT_SCALE_FACTOR
+    QT_LOGGING_RULES=default.warning=false --)
