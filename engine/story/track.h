@@ -13,6 +13,8 @@ enum class Track {
 
 constexpr int kTrackCount = 4;
 
-constexpr bool IsAudioTrack(Track track) { return track == Track::Audio1 || track == Track::Audio2; }
+constexpr bool IsAudioTrack(Track track) {
+  return track == Track::Audio1 || track == Track::Audio2;
+}
 
 }  // namespace engine
