@@ -1,0 +1,31 @@
+#include "stream_tool/stream/gap_meter.h"
+
+#include <cstdlib>
+
+#include "stream_tool/stream/mpeg_syntax.h"
+
+namespace stream_tool {
+namespace {
+
+// Gaps count in half pictures, so that jitter in the stamps does not add up.
+constexpr int64_t kHalfPicture = 1502;
+
+}  // namespace
+
+bool GapMeter::Examine(int64_t display_start) {
+  const int64_t gap =
+      previous_start_ ? display_start - *previous_start_ - pictures_ * kPicturePeriod : 0;
+  previous_start_ = display_start;
+  pictures_ = 0;
+  if (std::abs(gap) > kTicksPerSecond) return false;
+  deficit_ += (gap + kHalfPicture / 2) / kHalfPicture * kHalfPicture;
+  return true;
+}
+
+bool GapMeter::TakePicture() {
+  if (deficit_ < kPicturePeriod) return false;
+  deficit_ -= kPicturePeriod;
+  return true;
+}
+
+}  // namespace stream_tool

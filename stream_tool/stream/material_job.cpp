@@ -1,0 +1,118 @@
+#include "stream_tool/stream/material_job.h"
+
+#include "audio_codec/audio_convert.h"
+#include "stream_tool/stream/stream_splitter.h"
+#include "stream_tool/stream/video_cd_muxer.h"
+
+namespace stream_tool {
+namespace {
+
+using audio_codec::ConversionKind;
+using Mode = os::File::Mode;
+
+constexpr int kVideoCdRate = 44100;
+constexpr int kDvdRate = 48000;
+constexpr int kVideoCdKbps = 224;
+
+class MaterialJob {
+ public:
+  explicit MaterialJob(const MaterialJobParams& params) : params_(params) {}
+
+  ErrorCode Run() {
+    if (!Split()) return result_;
+    if (!result_ && !cancelled_) {
+      EnterPhase(JobPhase::Multiplexing);
+      if (params_.isMpeg1 && !Join()) return result_;
+    }
+    if (params_.dialog) params_.dialog->Beep();
+    return result_;
+  }
+
+ private:
+  // Both phases return false when they could not even begin.
+  bool Split() {
+    os::File input, video;
+    std::unique_ptr<audio_codec::AudioConvertContext> audio;
+    const bool opened =
+        Check(input.Open(params_.inputPath, Mode::Read)) &&
+        Check(video.Open(params_.videoPath, Mode::Create)) &&
+        Check(AudioConv_Open(audio, params_.audioPath, params_.isMpeg1 ? kVideoCdRate : kDvdRate,
+                             params_.isMpeg1 ? ConversionKind::Layer2 : ConversionKind::Wav,
+                             kVideoCdKbps));
+    if (!opened) return false;
+
+    CStreamSplitter splitter(input, video, params_.fillGaps);
+    EnterPhase(JobPhase::Splitting);
+    Progress progress;
+    ByteView payload;
+    while (Check(splitter.Step(progress, payload))) {
+      // An empty write would end the audio stream.
+      if (!payload.empty() && !Check(AudioConv_Write(*audio, payload))) break;
+      if (!GoesOn(progress)) break;
+    }
+    Check(splitter.Finish());
+    CloseWritten(video);
+
+    // What a cancel has cut short may not hold one whole frame, and that is no fault.
+    const audio_codec::Result closed = AudioConv_Close(std::move(audio));
+    if (!cancelled_ || closed != audio_codec::Result::BadStream) Check(closed);
+    return true;
+  }
+
+  bool Join() {
+    os::File video, audio, output;
+    const bool opened = Check(video.Open(params_.videoPath, Mode::Read)) &&
+                        Check(audio.Open(params_.audioPath, Mode::Read)) &&
+                        Check(output.Open(params_.systemPath, Mode::Update));
+    if (!opened) return false;
+
+    CVideoCdMuxer muxer(params_.videoCdVariant, video, audio, output);
+    Progress progress;
+    while (Check(muxer.Step(progress)) && GoesOn(progress)) {
+    }
+    Check(muxer.Finish());
+    CloseWritten(output);
+    return true;
+  }
+
+  // Keeps the first failure as the job's result.
+  template <typename Code>
+  bool Check(Code code) {
+    if (!result_) result_ = static_cast<ErrorCode>(code);
+    return code == Code{};
+  }
+
+  void CloseWritten(os::File& file) { Check(file.Close() ? kReadOrWriteFault : os::kNoError); }
+
+  void EnterPhase(JobPhase phase) {
+    if (params_.dialog) params_.dialog->Post(WM_JOB_STATUS, static_cast<int>(phase));
+    posted_percent_.reset();
+  }
+
+  // Reports a step, and tells whether another is due.
+  bool GoesOn(const Progress& progress) {
+    // A long job takes hundreds of thousands of steps, which would flood the dialog.
+    if (params_.dialog && progress.percent != posted_percent_) {
+      params_.dialog->Post(WM_JOB_PROGRESS, progress.percent);
+      posted_percent_ = progress.percent;
+    }
+    if (progress.ended) return false;
+    cancelled_ = params_.cancelEvent && params_.cancelEvent->TestAndReset();
+    return !cancelled_;
+  }
+
+  const MaterialJobParams& params_;
+  ErrorCode result_ = os::kNoError;
+  bool cancelled_ = false;
+  std::optional<int> posted_percent_;
+};
+
+}  // namespace
+
+ErrorCode MaterialJobThread(const MaterialJobParams& params) try {
+  return MaterialJob(params).Run();
+} catch (const std::bad_alloc&) {
+  return os::kErrorNotEnoughMemory;
+}
+
+}  // namespace stream_tool

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "platform/os/error.h"
+#include "stream_tool/stream/video_cd_variant.h"
+
+namespace stream_tool {
+
+constexpr int WM_JOB_PROGRESS = 0x0401;  // with the percentage of the current phase
+constexpr int WM_JOB_STATUS = 0x0402;    // with a JobPhase
+
+// The numbers are those of the texts that the dialog shows.
+enum class JobPhase { Splitting = 114, Multiplexing = 115 };
+
+// Where a job reports to. Both are called on the job's thread and must not wait for another.
+class JobWindow {
+ public:
+  virtual void Post(int message, int value) = 0;
+  virtual void Beep() = 0;
+
+ protected:
+  ~JobWindow() = default;
+};
+
+// An auto-reset event that is only ever polled.
+class CEvent {
+ public:
+  void Set() { signalled_ = true; }
+  void Reset() { signalled_ = false; }
+  bool TestAndReset() { return signalled_.exchange(false); }
+
+ private:
+  std::atomic<bool> signalled_ = false;
+};
+
+// The output files must exist before the job starts.
+struct MaterialJobParams {
+  std::string inputPath;
+  std::string videoPath;
+  std::string systemPath;  // used for MPEG-1 input only
+  std::string audioPath;
+  bool fillGaps = true;
+  bool isMpeg1 = false;
+  VideoCdVariant videoCdVariant = VideoCdVariant::Type1;
+  CEvent* cancelEvent = nullptr;
+  JobWindow* dialog = nullptr;
+};
+
+// The whole job, for a worker thread to run: splits the input into video and audio material and,
+// for MPEG-1, joins the two again as VideoCD. The audio becomes Layer II at 44100 Hz for MPEG-1
+// and a 48000 Hz WAV file for MPEG-2.
+//
+// Returns 0, also after a cancel, which leaves finished but shorter files; or else the first
+// failure, as a system error number or a result of the audio codec.
+os::ErrorCode MaterialJobThread(const MaterialJobParams& params);
+
+}  // namespace stream_tool

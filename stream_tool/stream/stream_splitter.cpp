@@ -1,0 +1,50 @@
+#include "stream_tool/stream/stream_splitter.h"
+
+namespace stream_tool {
+namespace {
+
+constexpr size_t kChunkBytes = 32768;
+constexpr int kMostChunksPerStep = 64;
+
+}  // namespace
+
+CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps)
+    : reader_(input, kChunkBytes), video_(video, fill_gaps) {}
+
+ErrorCode CStreamSplitter::Step(Progress& progress, ByteView& audio) {
+  audio_.Consume(audio_.size());
+  for (int i = 0; i < kMostChunksPerStep && audio_.empty() && !reader_.at_end(); ++i) {
+    if (const ErrorCode error = reader_.Read(unparsed_, kChunkBytes)) return error;
+    if (const ErrorCode error = Parse()) return error;
+  }
+  progress = {Percent(reader_.position(), reader_.size()), reader_.at_end()};
+  audio = audio_.bytes();
+  return os::kNoError;
+}
+
+// Going from item to item by their lengths keeps payload from being mistaken for start codes.
+ErrorCode CStreamSplitter::Parse() {
+  while (true) {
+    unparsed_.Consume(FindStartCode(unparsed_.bytes(), 0));
+    const std::optional<size_t> length = ItemLength(unparsed_.bytes());
+    if (!length) return os::kNoError;
+
+    const ByteView item = unparsed_.bytes().first(*length);
+    const uint8_t code = unparsed_.bytes()[3];
+    if (code == kVideoStream || code == kAudioStream) {
+      if (const ErrorCode error = OnPacket(item)) return error;
+    }
+    unparsed_.Consume(*length);
+  }
+}
+
+ErrorCode CStreamSplitter::OnPacket(ByteView packet) {
+  if (kind_ == StreamKind::Unknown) kind_ = KindOfPacket(packet);
+  const std::optional<PacketContent> content = ParsePacket(packet);
+  if (!content) return os::kNoError;
+  if (packet[3] == kVideoStream) return video_.Write(kind_, *content);
+  audio_.Append(content->payload);
+  return os::kNoError;
+}
+
+}  // namespace stream_tool

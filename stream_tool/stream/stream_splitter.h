@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stream_tool/stream/video_writer.h"
+
+namespace stream_tool {
+
+// Splits a program stream: video stream 0 goes to a file (see VideoWriter), audio stream 0 to the
+// caller, and everything else is dropped, as is a packet that the end of the input cuts off.
+class CStreamSplitter {
+ public:
+  CStreamSplitter(os::File& input, os::File& video, bool fill_gaps);
+
+  // Reads on until there is audio, which stays valid until the next step. In a long stretch
+  // without audio it returns with none now and then, so that the caller can report and cancel.
+  [[nodiscard]] ErrorCode Step(Progress& progress, ByteView& audio);
+
+  // Writes the video that is still buffered; due after the last step, also an early one.
+  [[nodiscard]] ErrorCode Finish() { return video_.Finish(); }
+
+ private:
+  ErrorCode Parse();
+  ErrorCode OnPacket(ByteView packet);
+
+  CChunkReader reader_;
+  VideoWriter video_;
+  CByteBuffer unparsed_;
+  CByteBuffer audio_;
+  StreamKind kind_ = StreamKind::Unknown;
+};
+
+}  // namespace stream_tool

@@ -1,0 +1,70 @@
+#include "stream_tool/stream/unit_index.h"
+
+#include <algorithm>
+
+#include "audio_codec/frame_header.h"
+#include "stream_tool/stream/mpeg_syntax.h"
+
+namespace stream_tool {
+
+ErrorCode UnitIndex::ReadStep(bool& ended) {
+  if (const ErrorCode error = ReadScan(unparsed_)) return error;
+  const ByteView bytes = unparsed_.bytes();
+  unparsed_.Consume(Parse(bytes, bytes_scanned() - std::ssize(bytes)));
+  ended = bytes_scanned() == size();
+  if (ended) EndUnit(size());
+  return os::kNoError;
+}
+
+void UnitIndex::BeginUnit(const UnitEntry& unit) {
+  EndUnit(unit.start);
+  open_unit_ = unit;
+}
+
+void UnitIndex::EndUnit(int64_t offset) {
+  if (!open_unit_) return;
+  open_unit_->end = offset;
+  units_.push_back(*open_unit_);
+  open_unit_.reset();
+}
+
+size_t CMpegVideoSource::Parse(ByteView bytes, int64_t offset) {
+  size_t at = 0;
+  while ((at = FindStartCode(bytes, at)) + kPictureHeaderBytes <= bytes.size()) {
+    const uint8_t code = bytes[at + 3];
+    if (code == kGopStart) pictures_before_gop_ = pictures_;
+    if (code == kPictureStart) BeginUnit(NextPicture(bytes.subspan(at), offset + at));
+    at += code == kPictureStart ? kPictureHeaderBytes : kStartCodeBytes;
+  }
+  return at;
+}
+
+VideoUnitEntry CMpegVideoSource::NextPicture(ByteView header, int64_t offset) {
+  const auto time_of = [](int64_t picture) { return kFirstTimeStamp + picture * kPicturePeriod; };
+  VideoUnitEntry unit;
+  unit.start = offset;
+  unit.pts = time_of(pictures_before_gop_ + TemporalReference(header));
+  if (TypeOf(header) != PictureType::Bidirectional) unit.dts = time_of(pictures_ - 1);
+  ++pictures_;
+  return unit;
+}
+
+size_t CMpegAudioSource::Parse(ByteView bytes, int64_t offset) {
+  constexpr int kHeaderBytes = audio_codec::kHeaderBits / 8;
+  while (next_header_ + kHeaderBytes <= offset + std::ssize(bytes)) {
+    const auto header = audio_codec::ParseFrameHeader(
+        BigEndian(bytes.subspan(next_header_ - offset, kHeaderBytes)));
+    const int length = header ? FrameBytes(*header) : 0;
+    if (length > 0) {
+      AudioUnitEntry unit;
+      unit.start = next_header_;
+      unit.pts =
+          kFirstTimeStamp + frames_++ * FrameSamples(*header) * kTicksPerSecond / header->rate;
+      BeginUnit(unit);
+    }
+    next_header_ += std::max(length, 1);
+  }
+  return std::min<size_t>(next_header_ - offset, bytes.size());
+}
+
+}  // namespace stream_tool

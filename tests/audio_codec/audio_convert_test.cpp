@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/audio_codec/sound.h"
+#include "tests/support/sandbox.h"
+
+namespace audio_codec {
+namespace {
+
+using namespace std::string_literals;
+using test::Bytes;
+
+constexpr ConversionKind kKinds[] = {ConversionKind::Layer2, ConversionKind::Aiff,
+                                     ConversionKind::Wav};
+
+Bytes Stream(int frames, int rate = 44100, ChannelMode mode = ChannelMode::Stereo) {
+  return RandomFrames(2, rate, 192, mode, false, frames);
+}
+
+std::string Head(const Bytes& file, size_t size) { return {file.begin(), file.begin() + size}; }
+
+TEST(AudioConvert, WritesWavAndAiffHeaders) {
+  const Converted empty = Convert({}, {.rate = 48000});
+  EXPECT_EQ(empty.result, Result::Ok);
+  EXPECT_EQ(
+      Head(empty.file, empty.file.size()),
+      "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x80\xBB\0\0\0\xEE\2\0\4\0\x10\0data\0\0\0\0"s);
+
+  const Bytes mono = Stream(1, 44100, ChannelMode::SingleChannel);
+  const Bytes aiff = Convert(mono, {.kind = ConversionKind::Aiff, .rate = 0}).file;
+  EXPECT_EQ(Head(aiff, 54),
+            "FORM\0\0\x09\x2E"
+            "AIFFCOMM\0\0\0\x12\0\1\0\0\x04\x80\0\x10"
+            "\x40\x0E\xAC\x44\0\0\0\0\0\0SSND\0\0\x09\x08\0\0\0\0\0\0\0\0"s);
+  Samples big_endian;
+  for (size_t i = 54; i < aiff.size(); i += 2) big_endian.push_back(aiff[i] << 8 | aiff[i + 1]);
+  EXPECT_EQ(big_endian, Convert(mono).WavSamples());
+}
+
+TEST(AudioConvert, EncodesExactlyWhatWasDecodedAtTheDefaultBitRates) {
+  for (const auto& [mode, channels] :
+       {std::pair{ChannelMode::SingleChannel, 1}, {ChannelMode::Stereo, 2}}) {
+    for (const int rate : {44100, 48000}) {
+      const Bytes stream = Stream(5, rate, mode);
+      const Samples decoded = Convert(stream).WavSamples();
+      EXPECT_EQ(decoded.size(), (5 * 1152 * 44100 + rate - 1) / rate * channels);
+      EXPECT_TRUE(Convert(stream, {.kind = ConversionKind::Layer2}).file ==
+                  Encoded(decoded, 44100, 192 * channels, channels));
+    }
+  }
+}
+
+TEST(AudioConvert, OutputDoesNotDependOnHowTheInputIsCut) {
+  Bytes stream = Stream(40, 48000);
+  stream.insert(stream.begin() + 10000, 9000, 0x11);
+  stream.erase(stream.end() - 100, stream.end());
+  for (const ConversionKind kind : kKinds) {
+    const Converted whole = Convert(stream, {.kind = kind});
+    EXPECT_EQ(whole.result, Result::Ok);
+    for (const size_t piece : {1, 2279}) {
+      EXPECT_TRUE(Convert(stream, {.kind = kind, .piece = piece}).file == whole.file) << piece;
+    }
+  }
+}
+
+TEST(AudioConvert, ReportsAFullDiskWhereverItStrikes) {
+  const Bytes stream = Stream(60);
+  for (const ConversionKind kind : kKinds) {
+    const size_t size = Convert(stream, {.kind = kind}).file.size();
+    for (const size_t limit : {size_t{0}, size / 2, size - 1}) {
+      const test::FullDisk full(limit);
+      EXPECT_EQ(Convert(stream, {.kind = kind}).result, Result::WriteFailed) << limit;
+    }
+  }
+}
+
+TEST(AudioConvert, StopsBeforeAPcmFileOutgrowsItsHeader) {
+  std::unique_ptr<AudioConvertContext> context;
+  AudioConv_Open(context, test::TempPath("long.wav"), 0, ConversionKind::Wav, 0);
+  context->frames_produced = UINT32_MAX / 4 - 2000;
+  EXPECT_EQ(AudioConv_Write(*context, Stream(20)), Result::WriteFailed);
+  EXPECT_EQ(context->frames_produced, UINT32_MAX / 4 - 2000 + 1151);
+}
+
+TEST(AudioConvert, ReportsStagesThatCannotBeCreated) {
+  const Bytes stream = Stream(20);
+  EXPECT_EQ(Convert(stream, {ConversionKind::Layer2, 22050}).result, Result::UnsupportedRate);
+  EXPECT_EQ(Convert(stream, {ConversionKind::Layer2, 0, 100}).result, Result::UnsupportedBitRate);
+  EXPECT_EQ(Convert(stream, {ConversionKind::Wav, -1}).result, Result::CannotCreateStage);
+
+  const std::string nowhere = test::TempPath("no/file");
+  std::unique_ptr<AudioConvertContext> context;
+  EXPECT_EQ(AudioConv_Open(context, nowhere, 0, ConversionKind::Wav, 0), Result::WriteFailed);
+  EXPECT_FALSE(context);
+  ASSERT_EQ(AudioConv_Open(context, nowhere, 0, ConversionKind::Layer2, 0), Result::Ok);
+  EXPECT_EQ(AudioConv_Write(*context, stream), Result::CannotOpenOutput);
+  EXPECT_EQ(AudioConv_Close(std::move(context)), Result::CannotOpenOutput);
+}
+
+TEST(AudioConvert, ScrambledInputEndsWithACode) {
+  const Bytes clean = Stream(10);
+  std::mt19937 random;
+  for (int round = 0; round < 60; ++round) {
+    Bytes stream(clean.begin(), clean.begin() + 1 + random() % clean.size());
+    for (int i = 0; i < 5 * round; ++i) stream[random() % stream.size()] = i % 3 ? random() : 0xFF;
+    const Result result = Convert(stream, {.kind = kKinds[round % 3]}).result;
+    EXPECT_TRUE(result == Result::Ok || result == Result::BadStream) << round;
+  }
+}
+
+}  // namespace
+}  // namespace audio_codec

@@ -1,0 +1,128 @@
+#include "engine/story/media_clip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/picture/keyed_overlay.h"
+#include "tests/engine/story/hand_made_project.h"
+#include "tests/support/clips/clips.h"
+#include "tests/support/files.h"
+#include "tests/support/sandbox.h"
+
+namespace engine {
+namespace {
+
+using media::kSecond;
+using test::ClipKind;
+using test::FrameNumberOf;
+using test::TempPath;
+
+constexpr media::Time kFrame = media::kFramePeriod;
+
+std::string CopyOfClip(const std::string& name, const test::ClipRecipe& recipe = {}) {
+  return test::WriteBytes(TempPath(name), test::ReadBytes(test::NumberedClip(recipe)));
+}
+
+TEST(MediaClip, OpensWholeAndShowsItsInPoint) {
+  CStoryProject story;
+  int index = -1;
+  ASSERT_EQ(story.InsertClip(CopyOfClip("夏.の海.avi"), 9, index, Track::Video), InsertResult::Ok);
+  ASSERT_EQ(index, 0);
+  CMediaClip& clip = *story.GetClip(0);
+  EXPECT_EQ(clip.GetName(), "夏.の海");
+  EXPECT_EQ(clip.GetLength(), 60 * kFrame);
+  EXPECT_EQ(clip.GetOutPoint(), 60 * kFrame - 1);
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 0);
+  EXPECT_FALSE(story.UpdateThumbnails());
+
+  for (const int frame : {17, 59}) {
+    story.SetItemTrim(0, frame * kFrame, CStoryProject::kKeep, Track::Video);
+    EXPECT_TRUE(story.UpdateThumbnails());
+    EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), frame);
+  }
+  clip.SetInOut(60 * kFrame, 60 * kFrame - 1);
+  EXPECT_EQ(clip.GetSpan(), 60 * kFrame);
+}
+
+TEST(MediaClip, NeedsThePictureOrTheSoundThatItIsOpenedFor) {
+  CMediaClip clip;
+  EXPECT_EQ(clip.Open(test::NumberedClip({ClipKind::Wav}), true, false), -1);
+  EXPECT_EQ(clip.Open(test::NumberedClip({ClipKind::Mpv}), false, true), -1);
+}
+
+TEST(MediaClip, AnAsfFileAlwaysShowsItsFirstFrame) {
+  CMediaClip clip;
+  ASSERT_EQ(clip.Open(CopyOfClip("clip.ASF", {ClipKind::Asf}), true, false), 0);
+  clip.SetInOut(20 * kFrame, 40 * kFrame);
+  EXPECT_TRUE(clip.UpdateThumbnail());
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 0);
+}
+
+TEST(MediaClip, LaysItsTitlePictureOverTheThumbnail) {
+  os::PackedDib picture(5, 2);
+  std::ranges::fill(picture.bits(), kKeyLevel);
+  std::fill_n(picture.Row(1), 15, 200);
+  CMediaClip clip;
+  ASSERT_EQ(clip.Open(test::NumberedClip({.first_number = 100}), true, false), 0);
+  const auto plain = clip.GetThumbnail();
+
+  clip.SetTitlePicture(test::WriteBytes(TempPath("題.bmp"), picture.ToBmp()));
+  EXPECT_EQ(clip.GetTitlePictureDuration(), 3 * kSecond);
+  clip.SetInOut(5 * kFrame, 40 * kFrame);
+  EXPECT_EQ(clip.GetThumbnail()->Row(239)[0], 200);
+  clip.UpdateThumbnail();
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 105);
+  EXPECT_EQ(clip.GetThumbnail()->Row(239)[0], 200);
+  const os::PackedDib scaled = clip.LoadTitlePicture(7, 4);
+  EXPECT_EQ(scaled.row_size(), 21);
+  EXPECT_EQ(scaled.Row(1)[20], kKeyLevel);
+  EXPECT_EQ(scaled.Row(2)[20], 200);
+
+  clip.SetTitlePicture(test::WriteText(TempPath("broken.bmp"), "BM and then no picture at all"));
+  EXPECT_EQ(clip.GetThumbnail()->Row(239)[0], plain->Row(239)[0]);
+  EXPECT_TRUE(clip.LoadTitlePicture(7, 4).empty());
+  clip.SetTitlePicture("");
+  EXPECT_EQ(clip.GetTitlePictureDuration(), 0);
+}
+
+TEST(MediaClip, TakesOverTheLengthOfAFileThatWasReplacedSinceTheSave) {
+  for (const auto& [track, kind] :
+       {std::pair{Track::Video, ClipKind::LongGopAvi}, {Track::Audio2, ClipKind::Wav}}) {
+    const std::string path = CopyOfClip("source", {kind});
+    CStoryProject story;
+    int index = 0;
+    ASSERT_EQ(story.InsertClip(path, 0, index, track), InsertResult::Ok);
+    story.SetItemTrim(0, 10 * kFrame, 50 * kFrame, track);
+    story.UpdateThumbnails();
+    ASSERT_EQ(story.Save(TempPath("story.vdo")), ProjectResult::Ok);
+    const auto saved = std::filesystem::last_write_time(path);
+    CopyOfClip("source", {kind, 30, 100});
+    std::filesystem::last_write_time(path, saved + std::chrono::hours(1));
+
+    CStoryProject reopened;
+    ASSERT_EQ(reopened.Open(TempPath("story.vdo")), ProjectResult::Ok);
+    const CMediaClip& clip = *reopened.GetClip(0, track);
+    EXPECT_EQ(media::TimeToFrame(clip.GetLength()), 30);
+    EXPECT_EQ(clip.GetInPoint(), 10 * kFrame);
+    EXPECT_EQ(clip.GetOutPoint(), clip.GetLength());
+    if (reopened.UpdateThumbnails() || track == Track::Video) {
+      EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 110);
+    }
+  }
+}
+
+TEST(MediaClip, MakesADamagedStoredThumbnailAgain) {
+  os::Bytes thumbnail = os::PackedDib(8, 8).ToBytes();
+  thumbnail.pop_back();
+  const test::StoredClip stored = {.path = CopyOfClip("clip.avi"),
+                                   .in = 7 * kFrame,
+                                   .thumbnail = std::string(os::AsText(thumbnail))};
+  CMediaClip clip;
+  ASSERT_TRUE(clip.ReadRecordV2(os::AsBytes(stored.Record()), false));
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 7);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/desktop/desktop.h"
+#include "tests/support/program_streams/program_streams.h"
+#include "tests/support/sandbox.h"
+
+namespace test {
+namespace {
+
+constexpr char kCaption[] = "Video用素材出力ユーティリティ";
+constexpr Desktop::Point kChooseInput = {38, 48}, kChooseOutput = {38, 118}, kStart = {52, 204};
+constexpr Desktop::Point kType1Dot = {362, 177}, kType2Dot = {362, 202}, kBackground = {200, 5};
+
+class MuxoraJourney : public testing::Test {
+ protected:
+  void Choose(Desktop::Point button, const std::string& caption, const std::string& path) {
+    desktop_.Click(window_, button);
+    desktop_.ChooseFile(caption, path);
+  }
+
+  void ChooseInput(const std::string& path) { Choose(kChooseInput, "開く", path); }
+
+  void ChooseRecording(Recording recording, const std::string& name) {
+    ChooseInput(WriteBytes(TempPath(name), ReadBytes(ProgramStream(recording))));
+  }
+
+  void Answer(const std::string& caption, const std::string& keys, const std::string& picture) {
+    desktop_.WaitForActiveWindow(caption);
+    desktop_.Screenshot("muxora-" + picture);
+    desktop_.Press(keys);
+    desktop_.WaitUntilClosed(caption);
+  }
+
+  // The size of a file once it has the end code or the header that a job writes last.
+  uint64_t FinishedSize(const std::string& name) {
+    std::string file;
+    EXPECT_TRUE(WaitUntil([&] {
+      file = ReadText(TempPath(name));
+      return file.ends_with("\x01\xB9") || file.starts_with("RIFF");
+    })) << name;
+    return file.size();
+  }
+
+  // The radio buttons only answer when no job runs.
+  void SelectOnceIdle(Desktop::Point dot) {
+    EXPECT_TRUE(WaitUntil([&] {
+      desktop_.Click(window_, dot);
+      return desktop_.Capture(window_).ColorAt(dot) < 0x808080;
+    }));
+  }
+
+  void Quit() {
+    desktop_.WaitForActiveWindow(kCaption);
+    desktop_.Press("Escape");
+    EXPECT_TRUE(WaitUntil([&] { return program_.ExitCode().has_value(); }));
+    EXPECT_EQ(program_.ExitCode(), 0);
+  }
+
+  Desktop desktop_;
+  ChildProcess& program_ = desktop_.Start("Muxora");
+  Desktop::Window window_ = desktop_.WaitForActiveWindow(kCaption);
+};
+
+TEST_F(MuxoraJourney, MakesNumberedMaterialFolders) {
+  std::filesystem::create_directory(TempPath("out"));
+  ChooseRecording(Recording::MplexVcd, "tape.mpg");
+  Choose(kChooseOutput, "フォルダを選んでください", TempPath("out"));
+  desktop_.Click(window_, kStart);
+  const uint64_t type1 = FinishedSize("out/VideoCD素材1/tape.mpg");
+
+  SelectOnceIdle(kType2Dot);
+  desktop_.Click(window_, kStart);
+  const uint64_t type2 = FinishedSize("out/VideoCD素材2/tape.mpg");
+  EXPECT_NE(type1 % 2324, 0);
+  EXPECT_EQ(type2 % 2324, 0);
+
+  SelectOnceIdle(kType1Dot);
+  ChooseRecording(Recording::FfmpegDvd, "disc.mpg");
+  desktop_.Click(window_, kStart);
+  EXPECT_GT(FinishedSize("out/DVD素材1/disc.wav"), 4 * 192000);
+  desktop_.Screenshot("muxora-done");
+  Quit();
+}
+
+TEST_F(MuxoraJourney, RefusesAsksAndTellsItsVersion) {
+  desktop_.Click(window_, kStart);
+  Answer("エラー", "Return", "no-input");
+  ChooseInput(WriteText(TempPath("text.mpg"), "no stream"));
+  Answer("エラー", "Return", "no-stream");
+
+  ChooseRecording(Recording::FfmpegVcd, "tape.mpg");
+  desktop_.Click(window_, kStart);
+  Answer("警告", "alt+n", "no-output");
+  std::filesystem::remove(TempPath("tape.mpg"));
+  desktop_.Click(window_, kStart);
+  Answer("エラー", "Return", "input-gone");
+  EXPECT_FALSE(std::filesystem::exists(TempPath("VideoCD素材1")));
+
+  desktop_.RightClick(window_, kBackground);
+  desktop_.WaitForWindow("Muxora");
+  desktop_.Press("a");
+  Answer("Muxoraのﾊﾞｰｼﾞｮﾝ情報", "Return", "about");
+  Quit();
+}
+
+}  // namespace
+}  // namespace test

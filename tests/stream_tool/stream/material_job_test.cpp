@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <random>
+
+#include "stream_tool/stream/material_files.h"
+#include "tests/stream_tool/stream/packets.h"
+#include "tests/support/command.h"
+#include "tests/support/program_streams/program_streams.h"
+#include "tests/support/sandbox.h"
+
+namespace stream_tool {
+namespace {
+
+namespace fs = std::filesystem;
+using enum StreamKind;
+using test::ProgramStream;
+using test::ReadBytes;
+using test::Recording;
+using testing::ElementsAre;
+
+class MaterialJob : public testing::Test, public JobWindow {
+ protected:
+  void Prepare(const std::string& input, StreamKind kind) {
+    params_.inputPath = input;
+    params_.cancelEvent = &cancel_;
+    params_.dialog = this;
+    ASSERT_FALSE(CreateMaterialFiles(test::TempPath() + "/", "out", kind, params_));
+    phases_.clear();
+    beeps_ = 0;
+  }
+
+  os::ErrorCode Run(const std::string& input, StreamKind kind) {
+    Prepare(input, kind);
+    return MaterialJobThread(params_);
+  }
+
+  void Post(int message, int value) override {
+    if (message == WM_JOB_STATUS) {
+      phases_.push_back(value);
+      percent_ = 0;
+      return;
+    }
+    EXPECT_GE(value, percent_);
+    percent_ = value;
+    if (phases_.back() == cancel_in_phase_ && value >= 50) cancel_.Set();
+  }
+  void Beep() override { ++beeps_; }
+
+  static std::string Describe(const std::string& path) {
+    return test::OutputOf(
+        "ffprobe -v error -show_entries stream=codec_name,sample_rate,bit_rate -of csv=p=0 " +
+        path);
+  }
+
+  MaterialJobParams params_;
+  CEvent cancel_;
+  int cancel_in_phase_ = 0;
+  std::vector<int> phases_;
+  int percent_ = 0;
+  int beeps_ = 0;
+};
+
+TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
+  for (const auto& [recording, variant] : {std::pair{Recording::FfmpegVcd, VideoCdVariant::Type1},
+                                           {Recording::MplexVcd, VideoCdVariant::Type2}}) {
+    params_.videoCdVariant = variant;
+    ASSERT_EQ(Run(ProgramStream(recording), Mpeg1), 0);
+    EXPECT_THAT(phases_, ElementsAre(114, 115));
+    EXPECT_EQ(percent_, 100);
+    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(Describe(params_.audioPath), "mp2,44100,224000\n");
+    EXPECT_EQ(fs::file_size(params_.systemPath) % 2324 == 0, variant == VideoCdVariant::Type2);
+
+    const std::string ffmpeg = "ffmpeg -v error -i " + params_.systemPath;
+    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:v -c copy -f rawvideo -") ==
+                test::ReadText(params_.videoPath));
+    EXPECT_TRUE(test::OutputOf(ffmpeg + " -map 0:a -c copy -f mp2 -") ==
+                test::ReadText(params_.audioPath));
+    // Stopping short of the last audio frame keeps ffmpeg from taking the zero byte behind it for
+    // a frame.
+    EXPECT_EQ(test::RunCommand(ffmpeg + " -map 0:v -f null - && " + ffmpeg +
+                               " -map 0:a -frames:a 150 -f null -")
+                  .err,
+              "");
+  }
+}
+
+TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {
+  const std::string input = ProgramStream(Recording::FfmpegDvd);
+  ASSERT_EQ(Run(input, Mpeg2), 0);
+  EXPECT_THAT(phases_, ElementsAre(114, 115));
+  EXPECT_EQ(Describe(params_.audioPath), "pcm_s16le,48000,1536000\n");
+  EXPECT_EQ(fs::file_size(params_.audioPath),
+            44 + PayloadOf(ReadBytes(input), kAudioStream).size() / 672 * 4608);
+  EXPECT_FALSE(fs::exists(params_.systemPath));
+}
+
+TEST_F(MaterialJob, ACancelLeavesFinishedShorterFiles) {
+  const std::string vcd = ProgramStream(Recording::FfmpegVcd);
+  params_.videoCdVariant = VideoCdVariant::Type2;
+  ASSERT_EQ(Run(vcd, Mpeg1), 0);
+  const std::string video = test::ReadText(params_.videoPath),
+                    joined = test::ReadText(params_.systemPath);
+  const auto expect_front_of = [](const std::string& whole, const std::string& path) {
+    EXPECT_TRUE(whole.starts_with(test::ReadText(path)));
+    EXPECT_NEAR(fs::file_size(path), whole.size() / 2, whole.size() / 4);
+  };
+
+  cancel_in_phase_ = 115;
+  EXPECT_EQ(Run(vcd, Mpeg1), 0);
+  expect_front_of(joined, params_.systemPath);
+  EXPECT_EQ(fs::file_size(params_.systemPath) % 2324, 0);
+
+  cancel_in_phase_ = 114;
+  EXPECT_EQ(Run(vcd, Mpeg1), 0);
+  EXPECT_THAT(phases_, ElementsAre(114));
+  expect_front_of(video, params_.videoPath);
+  EXPECT_EQ(fs::file_size(params_.systemPath), 0);
+
+  EXPECT_EQ(Run(ProgramStream(Recording::FfmpegDvd), Mpeg2), 0);
+  const Bytes wav = ReadBytes(params_.audioPath);
+  EXPECT_NEAR(wav.size(), 2 * 192000, 192000);
+  EXPECT_EQ(wav[40] | wav[41] << 8 | wav[42] << 16, wav.size() - 44);
+}
+
+TEST_F(MaterialJob, AFullDiskFailsItWhereverItStrikes) {
+  const std::string vcd = ProgramStream(Recording::FfmpegVcd),
+                    dvd = ProgramStream(Recording::FfmpegDvd);
+  const auto run_with_room = [&](const std::string& input, StreamKind kind, uint64_t room) {
+    const test::FullDisk full(room);
+    return Run(input, kind);
+  };
+  ASSERT_EQ(Run(vcd, Mpeg1), 0);
+  const uint64_t video = fs::file_size(params_.videoPath),
+                 joined = fs::file_size(params_.systemPath);
+  for (const uint64_t room : {uint64_t{0}, video / 2, video - 1, video, joined - 1}) {
+    EXPECT_EQ(run_with_room(vcd, Mpeg1, room), 30) << room;
+    EXPECT_EQ(phases_.size(), room < video ? 1 : 2) << room;
+  }
+  ASSERT_EQ(Run(dvd, Mpeg2), 0);
+  EXPECT_EQ(run_with_room(dvd, Mpeg2, fs::file_size(params_.audioPath) - 1), 7);
+}
+
+TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
+  EXPECT_EQ(Run(test::TempPath("gone.mpg"), Mpeg1), os::kErrorFileNotFound);
+  EXPECT_EQ(beeps_, 0);
+
+  Prepare(ProgramStream(Recording::FfmpegVcd), Mpeg1);
+  fs::remove(params_.systemPath);
+  EXPECT_EQ(MaterialJobThread(params_), os::kErrorFileNotFound);
+
+  const std::string input = test::TempPath("in.mpg");
+  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kAudioStream, Bytes(99, 1))), Mpeg1), 5);
+  EXPECT_EQ(beeps_, 1);
+  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1), 0);
+  EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), 0);
+}
+
+TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
+  std::mt19937 random;
+  for (const Recording recording : {Recording::MplexVcd, Recording::FfmpegDvd}) {
+    const Bytes clean = ReadBytes(ProgramStream(recording));
+    for (int round = 0; round < 20; ++round) {
+      Bytes stream(clean.begin(), clean.begin() + 100 + random() % 150000);
+      for (int i = 0; i < 10 * round; ++i) {
+        const size_t at = random() % (stream.size() - 5);
+        const uint8_t damage[] = {0, 0, 1, static_cast<uint8_t>(0xB0 + random() % 0x31),
+                                  static_cast<uint8_t>(random() % 4)};
+        stream[at] = random();
+        if (i % 4 == 0) std::ranges::copy(damage, &stream[at]);
+      }
+      EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1),
+                  testing::AnyOf(0, 5));
+    }
+  }
+}
+
+TEST(MaterialFiles, TakesTitlesFromNames) {
+  for (const auto& [path, title] : {std::pair{"/a.b/take 1.mpg", "take 1"},
+                                    {"take.1 a", "take.1 a"},
+                                    {"/x/.mpg", ""},
+                                    {"/a.b/c", "c"},
+                                    {"..", ".."},
+                                    {"12:30.a.b", "12:30.a"}}) {
+    EXPECT_EQ(path_get_title(path), title);
+  }
+}
+
+TEST(MaterialFiles, NumbersFoldersPastWhateverHasTheName) {
+  const std::string parent = test::TempPath() + "/";
+  test::WriteText(parent + "DVD素材2", "a file");
+  EXPECT_EQ(CreateMaterialFolder(parent, Mpeg2), parent + "DVD素材1/");
+  EXPECT_EQ(CreateMaterialFolder(parent, Mpeg2), parent + "DVD素材3/");
+  EXPECT_EQ(CreateMaterialFolder(parent, Mpeg1), parent + "VideoCD素材1/");
+}
+
+TEST(MaterialFiles, NamesTheFileThatCannotBeCreated) {
+  const std::string folder = test::TempPath() + "/";
+  MaterialJobParams params;
+  fs::create_directory(folder + "a.mpa");
+  fs::create_directory(folder + "b.mpg");
+  EXPECT_EQ(CreateMaterialFiles(folder, "a", Mpeg1, params), MaterialFile::Audio);
+  EXPECT_EQ(CreateMaterialFiles(folder, "b", Mpeg1, params), MaterialFile::System);
+  EXPECT_EQ(CreateMaterialFiles(folder, "b", Mpeg2, params), std::nullopt);
+  EXPECT_EQ(CreateMaterialFiles(folder, std::string(250, 'c'), Mpeg2, params), MaterialFile::Video);
+}
+
+}  // namespace
+}  // namespace stream_tool

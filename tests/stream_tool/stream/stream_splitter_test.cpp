@@ -1,0 +1,217 @@
+#include "stream_tool/stream/stream_splitter.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "stream_tool/stream/stream_probe.h"
+#include "tests/stream_tool/stream/packets.h"
+#include "tests/support/command.h"
+#include "tests/support/program_streams/program_streams.h"
+#include "tests/support/sandbox.h"
+
+namespace stream_tool {
+namespace {
+
+using enum StreamKind;
+using test::Recording;
+using testing::ElementsAre;
+
+struct Material {
+  Bytes video, audio;
+};
+
+Material Split(const Bytes& stream, bool fill_gaps = true) {
+  os::File input = FileWith("in.mpg", stream), video = FileWith("out.mpv", {});
+  CStreamSplitter splitter(input, video, fill_gaps);
+  Material material;
+  Progress progress;
+  for (ByteView audio; !progress.ended && !splitter.Step(progress, audio);) {
+    std::ranges::copy(audio, std::back_inserter(material.audio));
+  }
+  EXPECT_EQ(progress.percent, 100);
+  EXPECT_EQ(splitter.Finish(), 0);
+  material.video = test::ReadBytes(test::TempPath("out.mpv"));
+  return material;
+}
+
+Bytes CopiedByFfmpeg(const std::string& path, const std::string& options) {
+  const std::string out =
+      test::OutputOf("ffmpeg -v error -i " + test::Quoted(path) + options + " -");
+  return {out.begin(), out.end()};
+}
+
+size_t PicturesIn(const Bytes& video) { return OffsetsOf(video, kPictureStart).size(); }
+
+// A GOP of three pictures in one packet.
+Bytes GopPacket(StreamKind kind, int64_t pts, const Bytes& gop_header = GopHeader()) {
+  return Packet(kind, kVideoStream,
+                Joined({SequenceHeader(352, 240), gop_header, Picture(0), Picture(1), Picture(2)}),
+                pts);
+}
+
+// The last split's video must decode to so many pictures, with no macroblock left out.
+void ExpectDecodes(size_t pictures) {
+  const test::CommandResult result = test::RunCommand(
+      "ffmpeg -v info -nostats -err_detect explode -f mpegvideo -i " + test::TempPath("out.mpv") +
+      " -fps_mode passthrough -s 16x16 -pix_fmt gray -f rawvideo -");
+  EXPECT_EQ(result.out.size(), pictures * 256);
+  EXPECT_THAT(result.err, Not(testing::ContainsRegex("concealing|damaged|mismatch|skipped MB")));
+}
+
+TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
+  const auto kind_of = [](const Bytes& stream) {
+    os::File file = FileWith("in.mpg", stream);
+    StreamKind kind = Mpeg1;
+    EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
+    return kind;
+  };
+  EXPECT_EQ(kind_of({}), Unknown);
+  EXPECT_EQ(kind_of(Joined({SequenceHeader(16, 16), Picture(0), Packet(Mpeg1, 0xE1, {1})})),
+            Unknown);
+  for (size_t junk = 16376; junk <= 16385; ++junk) {
+    EXPECT_EQ(kind_of(Joined({Bytes(junk, 9), Packet(Mpeg2, kVideoStream, {})})), Mpeg2) << junk;
+    EXPECT_EQ(kind_of(Joined({Bytes(junk, 0), Packet(Mpeg1, kAudioStream, {})})), Mpeg1) << junk;
+  }
+}
+
+TEST(StreamSplitter, TakesOutWhatFfmpegCopiesApartFromTheAspect) {
+  for (const Recording recording :
+       {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
+    const std::string path = test::ProgramStream(recording);
+    Bytes video = CopiedByFfmpeg(path, " -map 0:v -c copy -f rawvideo");
+    if (recording == Recording::FfmpegVcd || recording == Recording::MplexVcd) {
+      for (const size_t header : OffsetsOf(video, kSequenceHeader)) video[header + 7] = 0xC4;
+    }
+    const Material material = Split(test::ReadBytes(path));
+    EXPECT_EQ(PicturesIn(material.video), 120);
+    EXPECT_TRUE(material.video == video) << int(recording);
+    EXPECT_TRUE(material.audio == CopiedByFfmpeg(path, " -map 0:a -c copy -f mp2"))
+        << int(recording);
+  }
+}
+
+TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
+  for (const Recording recording : {Recording::FfmpegDvd, Recording::MplexDvd}) {
+    for (const int gap : {1, 4}) {
+      Bytes stream = test::ReadBytes(test::ProgramStream(recording));
+      const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
+      for (const FoundPacket& packet : PacketsOf(stream)) {
+        if (packet.pts && packet.payload_offset >= second_gop) {
+          SetTimeAt(stream, packet.pts_offset, *packet.pts + gap * kPicturePeriod);
+        }
+      }
+      EXPECT_EQ(PicturesIn(Split(stream, false).video), 120);
+      EXPECT_EQ(PicturesIn(Split(stream).video), 120 + gap);
+      ExpectDecodes(120 + gap);
+    }
+  }
+}
+
+TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
+  const std::pair<StreamKind, std::string> cases[] = {
+      {Mpeg1, "160x120"}, {Mpeg1, "352x240"}, {Mpeg1, "16x16"},     {Mpeg1, "560x16"},
+      {Mpeg2, "160x120"}, {Mpeg2, "16x48"},   {Mpeg2, "1920x1400"},
+  };
+  for (const auto& [kind, size] : cases) {
+    SCOPED_TRACE(size);
+    const std::string text = test::OutputOf(
+        "ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size + " -frames:v 2 -c:v " +
+        (kind == Mpeg1 ? "mpeg1video" : "mpeg2video -flags +ildct") + " -f rawvideo -");
+    const Bytes gop(text.begin(), text.end());
+    std::vector<Bytes> packets;
+    for (int i = 0; i < 3; ++i) packets.push_back(Packet(kind, kVideoStream, gop, i * 3 * 3003));
+    Split(Joined(packets));
+    ExpectDecodes(8);
+  }
+}
+
+TEST(StreamSplitter, WritesTheRepeatPictureBitForBit) {
+  // Nine escapes and the code for 32 lead to macroblock 329.
+  EXPECT_THAT(
+      BuildRepeatPicture(Mpeg1, {352, 240}, 15).Bytes(),
+      ElementsAre(0, 0, 1, 0, 0x03, 0xD7, 0xFF, 0xFA, 0, 0, 0, 1, 1, 0x0B, 0xEA, 0x80, 0x40, 0x08,
+                  0x01, 0x00, 0x20, 0x04, 0x00, 0x80, 0x10, 0x02, 0x00, 0x40, 0x19, 0xF5, 0x40));
+}
+
+TEST(StreamSplitter, PaysGapsBackOnePictureToAGop) {
+  const struct {
+    std::vector<int64_t> gaps;  // in front of the second GOP, the third, ...
+    size_t inserted;
+  } cases[] = {
+      {{0, 700, -700, 0}, 0}, {{3003}, 1},         {{1502, 1501}, 1},  {{30030, 0, 0}, 3},
+      {{6006, 0, 0, 0}, 2},   {{-3003, 3003}, 0},  {{-3003, 4505}, 1}, {{90001, 0}, 0},
+      {{-90001, 3003}, 1},    {{6006, 100000}, 1},
+  };
+  for (const auto& [gaps, inserted] : cases) {
+    int64_t pts = 200000;
+    std::vector<Bytes> packets = {GopPacket(Mpeg2, pts)};
+    for (const int64_t gap : gaps) packets.push_back(GopPacket(Mpeg2, pts += 3 * 3003 + gap));
+    EXPECT_EQ(PicturesIn(Split(Joined(packets)).video), 3 * packets.size() + inserted)
+        << testing::PrintToString(gaps);
+  }
+}
+
+TEST(StreamSplitter, CountsPicturesAndRewritesHeadersAcrossPackets) {
+  // The GOP in the middle arrives a byte to a packet, so it is counted but never examined.
+  const Bytes last_of_minute = GopHeader(0, 59, 29);
+  std::vector<Bytes> packets = {GopPacket(Mpeg1, 0), GopPacket(Mpeg1, 4 * 3003, last_of_minute)};
+  for (const uint8_t byte :
+       Joined({SequenceHeader(352, 240), GopHeader(), Picture(0), Picture(1)})) {
+    packets.push_back(Packet(Mpeg1, kVideoStream, {byte}));
+  }
+  packets.push_back(GopPacket(Mpeg1, 9 * 3003));
+  packets.push_back(GopPacket(Mpeg1, 900000));
+
+  const Bytes video = Split(Joined(packets)).video;
+  EXPECT_EQ(PicturesIn(video), 14 + 1);
+  std::vector<Bytes> gop_headers;
+  for (const size_t at : OffsetsOf(video, kGopStart))
+    gop_headers.emplace_back(&video[at], &video[at + 8]);
+  EXPECT_THAT(gop_headers, ElementsAre(GopHeader(), GopHeader(1, 0, 0), GopHeader(0, 0, 1),
+                                       GopHeader(0, 0, 1), GopHeader()));
+  for (const size_t at : OffsetsOf(video, kSequenceHeader)) EXPECT_EQ(video[at + 7], 0xC4);
+}
+
+TEST(StreamSplitter, InsertsNothingBehindTheEndOfASequence) {
+  const Bytes video =
+      Split(Joined({GopPacket(Mpeg1, 0), Packet(Mpeg1, kVideoStream, {0, 0, 1, 0xB7}),
+                    GopPacket(Mpeg1, 4 * 3003), GopPacket(Mpeg1, 7 * 3003)}))
+          .video;
+  EXPECT_EQ(PicturesIn(video), 10);
+  EXPECT_EQ(OffsetsOf(video, kSequenceEnd).at(0) + 4, OffsetsOf(video, kSequenceHeader).at(1));
+}
+
+TEST(StreamSplitter, WalksPacketsByLengthAndDropsBrokenOnes) {
+  Bytes cut_off = Packet(Mpeg1, kVideoStream, {9, 9});
+  cut_off.pop_back();
+  const Material material = Split(Joined({
+      Packet(Mpeg1, kVideoStream, {1, 0, 0, 1}),
+      Packet(Mpeg1, kVideoStream, SequenceHeader(720, 480)),
+      Packet(Mpeg1, 0xBD, Packet(Mpeg1, kVideoStream, {9})),
+      Packet(Mpeg1, 0xC1, {9}),
+      {0, 0, 1, 0xE0, 0, 4, 0x80, 0, 2, 9},
+      {0, 0, 1, 0xC0, 0, 2, 0xFF, 0xFF},
+      {0, 0, 1, 0xC0, 0, 3, 0x31, 9, 9},
+      Bytes(40000, 0),
+      Packet(Mpeg1, kAudioStream, Bytes(60000, 5), 0),
+      cut_off,
+  }));
+  EXPECT_EQ(material.video, Joined({{1, 0, 0, 1}, SequenceHeader(720, 480)}));
+  EXPECT_TRUE(material.audio == Bytes(60000, 5));
+  EXPECT_THAT(Split({}).video, testing::IsEmpty());
+}
+
+TEST(StreamSplitter, PausesInSilenceAndFailsWhenTheInputShrinks) {
+  os::File input = FileWith("in.mpg", Bytes(5 << 20)), video = FileWith("out.mpv", {});
+  CStreamSplitter splitter(input, video, true);
+  Progress progress;
+  ByteView audio;
+  EXPECT_EQ(splitter.Step(progress, audio), 0);
+  EXPECT_FALSE(progress.ended);
+  std::filesystem::resize_file(test::TempPath("in.mpg"), 3 << 20);
+  EXPECT_EQ(splitter.Step(progress, audio), kReadOrWriteFault);
+}
+
+}  // namespace
+}  // namespace stream_tool

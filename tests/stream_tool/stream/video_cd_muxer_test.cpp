@@ -1,0 +1,159 @@
+#include "stream_tool/stream/video_cd_muxer.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/stream_tool/stream/packets.h"
+#include "tests/support/sandbox.h"
+
+namespace stream_tool {
+namespace {
+
+using enum PictureType;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+// 44100 Hz at 224 kbit/s; every other frame is padded.
+Bytes AudioFrames(int count) {
+  std::vector<Bytes> frames;
+  for (int i = 0; i < count; ++i) {
+    frames.push_back({0xFF, 0xFD, static_cast<uint8_t>(i % 2 ? 0xB2 : 0xB0), 0});
+    frames.push_back(Bytes(727 + i % 2, 0xFF));
+  }
+  return Joined(frames);
+}
+
+Bytes Gops(int count, size_t picture_size) {
+  return Joined(std::vector(
+      count, Joined({SequenceHeader(352, 240), GopHeader(), Picture(0, Intra, picture_size),
+                     Picture(3, Predicted, picture_size), Picture(1, Bidirectional, picture_size),
+                     Picture(2, Bidirectional, picture_size)})));
+}
+
+template <class Source>
+std::deque<UnitEntry> UnitsOf(const Bytes& stream) {
+  os::File file = FileWith("stream", stream);
+  Source source(file);
+  for (bool ended = false; !ended && !source.ReadStep(ended);) {
+  }
+  return source.units();
+}
+
+Bytes Muxed(const Bytes& video, const Bytes& audio,
+            VideoCdVariant variant = VideoCdVariant::Type1) {
+  os::File video_file = FileWith("in.mpv", video), audio_file = FileWith("in.mpa", audio);
+  os::File output = FileWith("out.mpg", {});
+  CVideoCdMuxer muxer(variant, video_file, audio_file, output);
+  Progress progress;
+  for (int step = 0; step < 2000 && !progress.ended; ++step) EXPECT_EQ(muxer.Step(progress), 0);
+  EXPECT_THAT(progress, FieldsAre(100, true));
+  EXPECT_EQ(muxer.Finish(), 0);
+
+  const Bytes stream = test::ReadBytes(test::TempPath("out.mpg"));
+  EXPECT_TRUE(PayloadOf(stream, kVideoStream) == video);
+  EXPECT_TRUE(PayloadOf(stream, kAudioStream) == audio);
+  EXPECT_EQ(OffsetsOf(stream, kSystemHeader).size(), 2);
+  return stream;
+}
+
+Bytes Slice(const Bytes& bytes, size_t at, size_t size) {
+  return {bytes.begin() + at, bytes.begin() + at + size};
+}
+
+TEST(UnitIndex, StampsPicturesByDisplayAndDecodeOrder) {
+  // The second picture's header straddles two blocks.
+  constexpr int64_t kSize = 16361;
+  const auto units = UnitsOf<CMpegVideoSource>(Gops(2, kSize));
+  ASSERT_EQ(units.size(), 8);
+  EXPECT_EQ(units[0], (UnitEntry{20, 20 + kSize, 30000, 26997}));
+  EXPECT_EQ(units[1], (UnitEntry{20 + kSize, 20 + 2 * kSize, 39009, 30000}));
+  EXPECT_EQ(units[3], (UnitEntry{20 + 3 * kSize, 40 + 4 * kSize, 36006, {}}));
+  EXPECT_EQ(units[4], (UnitEntry{40 + 4 * kSize, 40 + 5 * kSize, 42012, 39009}));
+  EXPECT_EQ(units[7].end, 40 + 8 * kSize);
+  EXPECT_THAT(UnitsOf<CMpegVideoSource>(SequenceHeader(16, 16)), testing::IsEmpty());
+}
+
+TEST(UnitIndex, FindsAudioFramesPastHeadersWithoutALength) {
+  Bytes junk = {0xFF, 0xFD, 0x00, 0, 0xFF, 0xFD, 0xF0, 0, 0xFF, 0xFD, 0xBC, 0, 0xFF, 0xF9, 0xB0, 0};
+  junk.resize(16382);
+  const auto units = UnitsOf<CMpegAudioSource>(Joined({junk, AudioFrames(50), {0}}));
+  ASSERT_EQ(units.size(), 50);
+  EXPECT_EQ(units[1], (UnitEntry{16382 + 731, 16382 + 1463, 32351, {}}));
+  EXPECT_EQ(units[49], (UnitEntry{16382 + 25 * 1463 - 732, 16382 + 25 * 1463 + 1, 145200, {}}));
+}
+
+TEST(VideoCdMuxer, WritesExactPacksInBothVariants) {
+  for (const auto& [variant, audio_pack] :
+       {std::pair{VideoCdVariant::Type1, 2304u}, {VideoCdVariant::Type2, 2324u}}) {
+    const Bytes stream = Muxed(Gops(10, 3000), AudioFrames(50), variant);
+    EXPECT_THAT(
+        Slice(stream, 0, 35),
+        ElementsAre(0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0x1B, 0x91,                        //
+                    0, 0, 1, 0xBB, 0, 9, 0x80, 0x1B, 0x91, 0x03, 0xE1, 0xFF, 0xE0, 0xE0, 46,  //
+                    0, 0, 1, 0xBE, 0x08, 0xF3, 0x0F, 0xFF));
+    EXPECT_THAT(Slice(stream, 2324 + 21, 12),
+                ElementsAre(0x07, 0xE0, 0xFF, 0xC0, 0xC0, 32, 0, 0, 1, 0xBE, 0x08, 0xDF));
+    EXPECT_THAT(Slice(stream, stream.size() - 2312, 7),
+                ElementsAre(0, 0, 1, 0xBE, 0x08, 0xFE, 0x0F));
+    EXPECT_THAT(Slice(stream, stream.size() - 5, 5), ElementsAre(0xFF, 0, 0, 1, 0xB9));
+
+    size_t at = 0;
+    for (int64_t scr = 0; at < stream.size();) {
+      ASSERT_THAT(Slice(stream, at, 4), ElementsAre(0, 0, 1, 0xBA)) << at;
+      ASSERT_EQ(TimeAt(stream, at + 4), scr);
+      const size_t size = at == 2324 || stream[at + 15] == kAudioStream ? audio_pack : 2324;
+      scr += size == 2324 ? 1185 : 1175;
+      at += size;
+    }
+    EXPECT_EQ(at, stream.size());
+
+    const std::vector<FoundPacket> packets = PacketsOf(stream);
+    const auto summary = [&](int i) {
+      const FoundPacket& p = packets[i];
+      return std::tuple(p.id, p.payload_offset - p.offset, p.pts.value_or(0), p.dts.value_or(0));
+    };
+    EXPECT_THAT(summary(0), FieldsAre(kAudioStream, 13, 30000, 0));
+    EXPECT_THAT(summary(1), FieldsAre(kVideoStream, 18, 30000, 26997));
+    EXPECT_THAT(summary(2), FieldsAre(kVideoStream, 18, 39009, 30000));
+    EXPECT_THAT(summary(3), FieldsAre(kVideoStream, 17, 33003, 0));
+    EXPECT_THAT(summary(5), FieldsAre(kVideoStream, 18, 0, 0));
+  }
+}
+
+TEST(VideoCdMuxer, KeepsTheDecodersBuffersBetweenEmptyAndFull) {
+  const Bytes video = Gops(15, 4000), audio = AudioFrames(76);
+  const Bytes stream = Muxed(video, audio);
+  for (const auto& [id, units, room] :
+       {std::tuple{kVideoStream, UnitsOf<CMpegVideoSource>(video), 47104},
+        {kAudioStream, UnitsOf<CMpegAudioSource>(audio), 4096}}) {
+    int64_t sent = 0;
+    for (const FoundPacket& packet : PacketsOf(stream)) {
+      if (packet.id != id) continue;
+      const int64_t scr = TimeAt(stream, packet.offset - 8);
+      int64_t decoded = 0;
+      for (const UnitEntry& unit : units) decoded = unit.DecodeTime() < scr ? unit.end : decoded;
+      EXPECT_GE(sent, decoded);
+      sent += std::ssize(packet.payload);
+      EXPECT_LE(sent - decoded, room + 1);
+    }
+  }
+}
+
+TEST(VideoCdMuxer, FillsTheLastPacketWithStuffingOrPadding) {
+  for (const size_t missing : {0, 1, 7, 8, 2000}) {
+    const Bytes stream = Muxed(Picture(0, Intra, 2294 - missing), {});
+    const FoundPacket packet = PacketsOf(stream).at(0);
+    EXPECT_EQ(packet.payload_offset - packet.offset, 18 + (missing < 8 ? missing : 0));
+    EXPECT_EQ(OffsetsOf(stream, kPaddingStream).size(), missing < 8 ? 3 : 4);
+    EXPECT_EQ(stream.size(), 3 * 2324 + 2304);
+  }
+}
+
+TEST(VideoCdMuxer, AlwaysEnds) {
+  Muxed(Gops(1, 100000), AudioFrames(10));
+  Muxed(Bytes(100000, 7), Bytes(20000, 7));
+  Muxed({}, AudioFrames(10));
+  EXPECT_EQ(Muxed({}, {}).size(), 2 * 2324 + 2304);
+}
+
+}  // namespace
+}  // namespace stream_tool
