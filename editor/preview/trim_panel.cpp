@@ -59,6 +59,8 @@ LRESULT CTrimPanelWnd::WindowProc(int message, WPARAM wparam, LPARAM) {
 }
 
 void CTrimPanelWnd::OnCreate() {
+  // Otherwise the hours field, as the first tab stop, would light up when the window is activated.
+  setFocusPolicy(Qt::TabFocus);
   in_field_ = ui::CreateChild<CTimeCodeCtrl>(this, kInField, kInFieldId);
   out_field_ = ui::CreateChild<CTimeCodeCtrl>(this, kOutField, kOutFieldId);
   in_field_->SetTime(0);

@@ -64,6 +64,12 @@ TEST_F(TrimPanelTest, ResetsToTheWholeClipOrWithNoSelectionToZero) {
   EXPECT_EQ(Shown(), Times(0, 0));
 }
 
+TEST_F(TrimPanelTest, NoFieldTakesTheFocusWhenADialogCloses) {
+  const test::FakeParent dialog;
+  test::ShowWindow(&main_);
+  EXPECT_EQ(main_.focusWidget(), panel_);
+}
+
 TEST_F(TrimPanelTest, TheToggleStartsCheckedAndReportsEachFlip) {
   EXPECT_EQ(ui::SendMessage(panel_, WM_TRIM_GET_MARK_MODE), 1);
   Press(Panel::kMarkModeId);
