@@ -150,8 +150,12 @@ TEST(Transition, MovesAndSqueezesThePictures) {
     int column_at_105;
   };
   Stage stage;
-  for (const Case& c : {Case{0x9, 0.25, 45, 105}, {0x10009, 0.25, 45, 15}, {0x20009, 0.25, 45, 75},
-                        {0x20009, 0.75, 45, 75}, {0xB, 0.25, 62, 105}, {0x1000B, 0.25, 62, 100}}) {
+  for (const Case& c : {Case{0x9, 0.25, 45, 105},
+                        {0x10009, 0.25, 45, 15},
+                        {0x20009, 0.25, 45, 75},
+                        {0x20009, 0.75, 45, 75},
+                        {0xB, 0.25, 62, 105},
+                        {0x1000B, 0.25, 62, 100}}) {
     const uint8_t* row = stage.Run(c.code, c.progress).Row(0);
     EXPECT_EQ(row[15 * 3 + 1], c.column_at_15) << std::hex << c.code;
     EXPECT_EQ(row[105 * 3 + 1], c.column_at_105) << std::hex << c.code;
