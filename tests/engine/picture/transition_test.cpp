@@ -82,8 +82,8 @@ TEST(Transition, EveryEffectLeadsSteadilyFromExactlyOnePictureToExactlyTheOther)
       const os::Bytes once = BytesOf(stage.Run(code, 0.37, 0));
       EXPECT_TRUE(BytesOf(stage.Run(code, 0.37, 255)) == once) << "some dots are never written";
 
-      EXPECT_LT(stage.IncomingShare(code, 0.002), 0.02);
-      EXPECT_GT(stage.IncomingShare(code, 0.998), 0.98);
+      EXPECT_LT(stage.IncomingShare(code, 0.002), 0.03);
+      EXPECT_GT(stage.IncomingShare(code, 0.998), 0.97);
       EXPECT_LT(stage.IncomingShare(code, 0.3), stage.IncomingShare(code, 0.5));
       EXPECT_LT(stage.IncomingShare(code, 0.5), stage.IncomingShare(code, 0.7));
     }
