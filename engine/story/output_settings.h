@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/output/output_type.h"
 #include "platform/media/media_time.h"
 
-// What CStoryProject::Output is asked for, and what it answers:
-//   OutputResult Output(const OutputSettings& settings, const OutputViews& views);
+// What CStoryProject::Output is asked for, and what it answers.
 namespace engine {
-
-// Any other value means Avi.
-enum class OutputType { DvAvi = 0, Avi = 1, Mpeg1 = 2, Mpeg2 = 3, VideoCd = 4 };
 
 // The message for a result other than Done has the number 1000 + result.
 enum class OutputResult { Done = 0, DiskFull = 2, CannotStart = 13, Aborted = 14, Cancelled = 15 };

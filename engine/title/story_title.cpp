@@ -1,15 +1,19 @@
 #include "engine/title/story_title.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include "engine/title/time_limit.h"
+#include "engine/title/title_layer.h"
 #include "engine/title/title_placement.h"
 #include "engine/title/title_text_item.h"
 
 namespace engine {
 
 using media::Time;
+
+struct CStoryTitle::Renderer {
+  CTaggedTitleTextItem item;
+  os::Size drawn;  // With the shadow's offsets.
+  TitleLayer layer;
+};
 
 CStoryTitle::CStoryTitle() = default;
 CStoryTitle::~CStoryTitle() = default;
@@ -37,26 +41,16 @@ double CStoryTitle::ProgressAt(Time offset) const {
          static_cast<double>(length_ - lead_out_ - lead_in_);
 }
 
-void CStoryTitle::Draw(QPainter& painter, os::Size area, double progress) {
+void CStoryTitle::Draw(media::Surface& frame, double progress) {
   if (!renderer_) PrepareRenderer();
-  os::Size drawn = text_size_;
-  if (attributes_.shadow_on) {
-    drawn.width += attributes_.shadow_x;
-    drawn.height += attributes_.shadow_y;
-  }
-  os::Rect box = PlaceTitle(area, drawn, motion_, alignment_, progress);
-  // A shadow that falls left or up makes the drawn size smaller, but must not cut into the text.
-  box.right = std::max(box.right, box.left + text_size_.width);
-  box.bottom = std::max(box.bottom, box.top + text_size_.height);
-  renderer_->SetBounds(box, true);
-  renderer_->Draw(painter);
+  const os::Rect place = PlaceTitle(frame.size(), renderer_->drawn, motion_, alignment_, progress);
+  renderer_->layer.LayOver(frame, {place.left, place.top},
+                           [this](QPainter& painter) { renderer_->item.Draw(painter); });
 }
 
 void CStoryTitle::DrawOnFrame(media::Surface& frame, Time offset) {
-  QImage image(frame.Row(0), frame.width(), frame.height(), frame.pitch(), QImage::Format_BGR888);
-  QPainter painter(&image);
   SetScale(1.0 * frame.height() / kReferenceHeight);
-  Draw(painter, frame.size(), ProgressAt(offset));
+  Draw(frame, ProgressAt(offset));
 }
 
 size_t CStoryTitle::GetPackedSize() const {
@@ -85,8 +79,8 @@ bool CStoryTitle::Unpack(os::ByteView record) {
 }
 
 void CStoryTitle::PrepareRenderer() {
-  renderer_ = std::make_unique<CTaggedTitleTextItem>();
-  CTaggedTitleTextItem& item = *renderer_;
+  renderer_ = std::make_unique<Renderer>();
+  CTaggedTitleTextItem& item = renderer_->item;
   LOGFONT font = attributes_.font;
   font.lfHeight = RoundCoordinate(font.lfHeight * scale_);
   item.Show();
@@ -102,7 +96,16 @@ void CStoryTitle::PrepareRenderer() {
   item.SetOffsetPass(attributes_.shadow_on != 0);
   item.SetShadowColor(attributes_.shadow_color);
   item.SetOffset(attributes_.shadow_x, attributes_.shadow_y);
-  text_size_ = {item.GetRect().Width(), item.GetRect().Height()};
+
+  const os::Size text = {item.GetRect().Width(), item.GetRect().Height()};
+  os::Size& drawn = renderer_->drawn = text;
+  if (attributes_.shadow_on) {
+    drawn.width += attributes_.shadow_x;
+    drawn.height += attributes_.shadow_y;
+  }
+  // A shadow that falls left or up makes the drawn size smaller, but must not cut into the text.
+  item.SetBounds({0, 0, std::max(drawn.width, text.width), std::max(drawn.height, text.height)},
+                 true);
 }
 
 }  // namespace engine

@@ -8,11 +8,7 @@
 #include "platform/media/surface.h"
 #include "platform/os/record.h"
 
-class QPainter;
-
 namespace engine {
-
-class CTaggedTitleTextItem;
 
 // One timed caption of the title track. Any one thread at a time may draw it, once the application
 // object exists; nothing else needs that object.
@@ -49,7 +45,7 @@ class CStoryTitle {
   // How far the motion has come, from 0 to 1, at this offset from the title's start.
   double ProgressAt(media::Time offset) const;
 
-  void Draw(QPainter& painter, os::Size area, double progress);
+  void Draw(media::Surface& frame, double progress);
 
   // Draws the title as it is at this offset from its start, scaled to the frame's height.
   void DrawOnFrame(media::Surface& frame, media::Time offset);
@@ -62,6 +58,8 @@ class CStoryTitle {
   [[nodiscard]] bool Unpack(os::ByteView record);
 
  private:
+  struct Renderer;
+
   void PrepareRenderer();
 
   media::Time start_ = 0;
@@ -73,8 +71,7 @@ class CStoryTitle {
   double scale_ = 1;
   std::string text_;
   TitleAttributes attributes_ = DefaultTitleAttributes();
-  std::unique_ptr<CTaggedTitleTextItem> renderer_;
-  os::Size text_size_;  // Of the renderer's text, without its shadow.
+  std::unique_ptr<Renderer> renderer_;  // Made by the first drawing after a change of looks.
 };
 
 }  // namespace engine

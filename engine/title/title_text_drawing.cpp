@@ -27,7 +27,9 @@ void CTitleTextItem::DrawLines(QPainter& painter, Pass pass) {
   if (rect.IsEmpty()) return;
   QRect visible = painter.transform().inverted().mapRect(painter.window());
   if (options_ & kTextClip) {
-    visible &= ui::ToQRect(rect);
+    // Italic letters lean out of their cells, and the last of a line would lose its top.
+    const int lean = font_.lfItalic ? std::abs(ScaledFont().description().lfHeight) / 4 : 0;
+    visible &= ui::ToQRect(rect).adjusted(0, 0, lean, 0);
     painter.setClipRect(visible, Qt::IntersectClip);
   }
   for (const QPainterPath& figure : Figures(rect, visible)) {

@@ -50,7 +50,8 @@ ErrorCode File::Open(const std::string& path, Mode mode) {
   Descriptor opened(open(path.c_str(), access | O_CLOEXEC | O_NONBLOCK, kNewFilePermissions));
   struct stat status {};
   if (!opened.valid() || fstat(opened.get(), &status) != 0) return LastError();
-  if (!S_ISREG(status.st_mode)) return kErrorAccessDenied;
+  const bool is_sink = mode == Mode::Create && S_ISCHR(status.st_mode);
+  if (!S_ISREG(status.st_mode) && !is_sink) return kErrorAccessDenied;
   descriptor_ = std::move(opened);
   return kNoError;
 }

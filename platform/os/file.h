@@ -11,7 +11,8 @@
 
 namespace os {
 
-// An unbuffered ordinary file with 64-bit offsets. Folders, pipes and devices do not open.
+// An unbuffered ordinary file with 64-bit offsets. Folders and pipes do not open, and a device
+// such as /dev/null only to be written.
 class File {
  public:
   enum class Mode {

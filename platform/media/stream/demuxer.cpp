@@ -51,10 +51,8 @@ HRESULT Demuxer::error() const {
 }
 
 HRESULT Demuxer::OpenContainer() {
-  auto* const buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-  if (!buffer) return E_OUTOFMEMORY;
-  io_.reset(avio_alloc_context(buffer, kIoBufferSize, 0, this, ReadBytes, nullptr, SeekBytes));
-  AVFormatContext* format = io_ ? avformat_alloc_context() : nullptr;
+  io_ = NewIo(kIoBufferSize, this, ReadBytes, nullptr, SeekBytes);
+  AVFormatContext* format = avformat_alloc_context();
   if (!format) return E_OUTOFMEMORY;
   format->pb = io_.get();
   // Playlists and scripts reach for other files in either of these two ways.

@@ -33,9 +33,15 @@ using Owned = std::unique_ptr<T, FfmpegDelete>;
 constexpr int kAccurateScaling =
     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
 
-// Both throw std::bad_alloc.
+// These throw std::bad_alloc.
 Owned<AVFrame> NewFrame();
 Owned<AVPacket> NewPacket();
+
+// Lets the libraries read or write through the caller's functions; one of the two is null.
+using TransferBytes = int(void* owner, uint8_t* bytes, int size);
+using SeekToOffset = int64_t(void* owner, int64_t offset, int whence);
+Owned<AVIOContext> NewIo(int buffer_size, void* owner, TransferBytes* read, TransferBytes* write,
+                         SeekToOffset* seek);
 
 inline uint8_t* PlaneRow(const AVFrame& frame, int plane, int y) {
   return frame.data[plane] + ptrdiff_t{y} * frame.linesize[plane];

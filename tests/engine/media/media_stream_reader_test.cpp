@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <numeric>
 #include <random>
 
 #include "tests/support/clips/clips.h"
@@ -19,16 +18,11 @@ using media::kFramePeriod;
 using media::kSecond;
 using media::Time;
 using test::ClipKind;
+using test::Counting;
 using test::NumberedClip;
 
 constexpr int kFrames = 60;
 constexpr WAVEFORMATEX kStereo48 = os::PcmFormat(48000);
-
-std::vector<int> Counting(int count, int first = 0) {
-  std::vector<int> numbers(count);
-  std::iota(numbers.begin(), numbers.end(), first);
-  return numbers;
-}
 
 int NextNumber(CMediaStreamReader& reader) {
   const media::Surface* surface = nullptr;

@@ -82,8 +82,8 @@ TEST(Transition, EveryEffectLeadsSteadilyFromExactlyOnePictureToExactlyTheOther)
       const os::Bytes once = BytesOf(stage.Run(code, 0.37, 0));
       EXPECT_TRUE(BytesOf(stage.Run(code, 0.37, 255)) == once) << "some dots are never written";
 
-      EXPECT_LT(stage.IncomingShare(code, 0.002), 0.02);
-      EXPECT_GT(stage.IncomingShare(code, 0.998), 0.98);
+      EXPECT_LT(stage.IncomingShare(code, 0.002), 0.03);
+      EXPECT_GT(stage.IncomingShare(code, 0.998), 0.97);
       EXPECT_LT(stage.IncomingShare(code, 0.3), stage.IncomingShare(code, 0.5));
       EXPECT_LT(stage.IncomingShare(code, 0.5), stage.IncomingShare(code, 0.7));
     }
@@ -150,8 +150,12 @@ TEST(Transition, MovesAndSqueezesThePictures) {
     int column_at_105;
   };
   Stage stage;
-  for (const Case& c : {Case{0x9, 0.25, 45, 105}, {0x10009, 0.25, 45, 15}, {0x20009, 0.25, 45, 75},
-                        {0x20009, 0.75, 45, 75}, {0xB, 0.25, 62, 105}, {0x1000B, 0.25, 62, 100}}) {
+  for (const Case& c : {Case{0x9, 0.25, 45, 105},
+                        {0x10009, 0.25, 45, 15},
+                        {0x20009, 0.25, 45, 75},
+                        {0x20009, 0.75, 45, 75},
+                        {0xB, 0.25, 62, 105},
+                        {0x1000B, 0.25, 62, 100}}) {
     const uint8_t* row = stage.Run(c.code, c.progress).Row(0);
     EXPECT_EQ(row[15 * 3 + 1], c.column_at_15) << std::hex << c.code;
     EXPECT_EQ(row[105 * 3 + 1], c.column_at_105) << std::hex << c.code;

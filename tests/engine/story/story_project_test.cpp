@@ -80,7 +80,8 @@ TEST(StoryTime, SoundsAndTitlesPlayOnlyWhileThereIsVideo) {
                                     {TitleRecord(20, 10), TitleRecord(90, 50)});
   const auto find = [&](Time from, Time to, int first) {
     std::array<Time, 4> found{};
-    found[0] = story.FindAudioItemAtTime(from, to, found[1], found[2], found[3], Track::Audio1, first);
+    found[0] =
+        story.FindAudioItemAtTime(from, to, found[1], found[2], found[3], Track::Audio1, first);
     return found;
   };
   EXPECT_EQ(find(15, 50, 0), (std::array<Time, 4>{0, 5, 20, 0}));
@@ -99,10 +100,12 @@ TEST(StoryTime, SoundsAndTitlesPlayOnlyWhileThereIsVideo) {
 
 TEST(StoryEditing, ANewTitleTakesTheFirstGapThatHoldsIt) {
   // Where the second title starts; the time asked for; the index and the start given.
-  const Time cases[][4] = {{12, 3, 1, 5}, {8, 3, 2, 14}, {12, 6, 1, 6}, {12, 9, 1, 5}, {8, 20, 2, 20}};
+  const Time cases[][4] = {
+      {12, 3, 1, 5}, {8, 3, 2, 14}, {12, 6, 1, 6}, {12, 9, 1, 5}, {8, 20, 2, 20}};
   for (const auto& [second, time, index, start] : cases) {
     CStoryProject story = Story(
-        {}, {}, {TitleRecord(0, 5 * kSecond), TitleRecord(second * kSecond, (14 - second) * kSecond)});
+        {}, {},
+        {TitleRecord(0, 5 * kSecond), TitleRecord(second * kSecond, (14 - second) * kSecond)});
     ASSERT_EQ(story.InsertTitle(time * kSecond), index);
     EXPECT_EQ(InfoOf(story, index, Track::Titles).start, start * kSecond);
     EXPECT_EQ(InfoOf(story, index, Track::Titles).length, 5 * kSecond);
@@ -110,8 +113,9 @@ TEST(StoryEditing, ANewTitleTakesTheFirstGapThatHoldsIt) {
 }
 
 TEST(StoryEditing, ATitleStaysBetweenItsNeighboursUnlessItsLeadsNeedMore) {
-  CStoryProject story = Story({}, {}, {TitleRecord(0, 2 * kFrame), TitleRecord(5 * kFrame, kFrame),
-                                       TitleRecord(9 * kFrame, kFrame)});
+  CStoryProject story = Story({}, {},
+                              {TitleRecord(0, 2 * kFrame), TitleRecord(5 * kFrame, kFrame),
+                               TitleRecord(9 * kFrame, kFrame)});
   const CStoryTitle& title = *story.GetTitleItem(1);
   story.SetItemStart(1, -1, Track::Titles, true);
   story.SetTitleLength(1, 0, Track::Titles);

@@ -62,11 +62,42 @@ TEST_F(StoryTitle, RollsUpBetweenItsLeadInAndLeadOutAtTheScaleOfTheFrame) {
   title_.SetLeadOut(4 * kSecond);
   EXPECT_TRUE(InkBounds(Frame(2 * kSecond)).isNull());
   EXPECT_TRUE(IsNear(InkBounds(Frame(4 * kSecond)), {135, 95, 50, 50}, 8));
-  EXPECT_TRUE(IsNear(InkBounds(Frame(4 * kSecond, {722, 480})), {311, 190, 100, 100}, 16));
   EXPECT_TRUE(InkBounds(Frame(6 * kSecond)).isNull());
 
+  const QRect small = InkBounds(Frame(4 * kSecond));
+  const QRect doubled(small.topLeft() * 2 + QPoint(41, 0), small.size() * 2);
+  EXPECT_TRUE(IsNear(InkBounds(Frame(4 * kSecond, {722, 480})), doubled, 2));
   title_.SetText("■■");
-  EXPECT_TRUE(IsNear(InkBounds(Frame(4 * kSecond, {722, 480})), {261, 190, 200, 100}, 16));
+  EXPECT_TRUE(
+      IsNear(InkBounds(Frame(4 * kSecond, {722, 480})), doubled.adjusted(-50, 0, 50, 0), 2));
+}
+
+TEST_F(StoryTitle, AFrameLooksTheSameWhateverWasDrawnBeforeIt) {
+  const std::string text = "長い長い題名の一行目です\nand a second\n三\n四\n五\n六\n七\n八\n九";
+  for (const int motion : {2, 6, 10, 14}) {
+    title_.SetMotion(motion);
+    title_.SetText(text);
+    std::vector<QImage> in_sequence;
+    for (int second = 0; second < 10; ++second)
+      in_sequence.push_back(Frame(second * kSecond, {64, 48}));
+    for (int second = 0; second < 10; ++second) {
+      title_.SetText(text);
+      EXPECT_TRUE(Frame(second * kSecond, {64, 48}) == in_sequence[second])
+          << motion << " " << second;
+    }
+    EXPECT_FALSE(InkBounds(in_sequence[5]).isNull());
+  }
+}
+
+TEST_F(StoryTitle, ClippingSparesTheLastItalicLetter) {
+  title_.SetMotion(0);
+  title_.SetText("海");
+  attributes_.font.lfItalic = 1;
+  title_.SetAttributes(attributes_);
+  const QRect clipped = InkBounds(Frame(0));
+  attributes_.options = 0;
+  title_.SetAttributes(attributes_);
+  EXPECT_EQ(clipped, InkBounds(Frame(0)));
 }
 
 TEST_F(StoryTitle, CastsItsShadowUnderTheWholeText) {

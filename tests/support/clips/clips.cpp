@@ -1,6 +1,7 @@
 #include "tests/support/clips/clips.h"
 
 #include <functional>
+#include <numeric>
 #include <stdexcept>
 
 #include "tests/support/command.h"
@@ -105,6 +106,12 @@ std::string NumberedClip(const ClipRecipe& recipe) {
   }
   arguments += std::string(" -threads 1 ") + kind.options + " " + recipe.options;
   return MadeByFfmpeg(std::string(kind.name) + "." + kind.extension, arguments);
+}
+
+std::vector<int> Counting(int count, int first) {
+  std::vector<int> numbers(count);
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
 }
 
 int FrameNumberOf(const media::Surface& picture) { return NumberOf(picture); }

@@ -52,6 +52,9 @@ std::string NumberedClip(const ClipRecipe& recipe);
 // The path of a read-only file that ffmpeg makes from these arguments, once for all tests.
 std::string MadeByFfmpeg(const std::string& name, const std::string& arguments);
 
+// The numbers of `count` frames in a row.
+std::vector<int> Counting(int count, int first = 0);
+
 // The number that a picture shows; -1 when the bars are neither black nor white.
 int FrameNumberOf(const media::Surface& picture);
 int FrameNumberOf(const os::PackedDib& picture);

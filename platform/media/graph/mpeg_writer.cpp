@@ -1,0 +1,104 @@
+#include "platform/media/graph/mpeg_writer.h"
+
+#include <algorithm>
+
+#include "platform/media/graph/movie_recipe.h"
+
+namespace media {
+namespace {
+
+constexpr AVRational kFrameRates[] = {{24000, 1001}, {24, 1}, {25, 1},       {30000, 1001},
+                                      {30, 1},       {50, 1}, {60000, 1001}, {60, 1}};
+constexpr int kAudioKilobits[] = {64, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+
+constexpr int kLowestBitRate = 10'000;
+constexpr int kHighestBitRate = 100'000'000;
+constexpr int kShortestSide = 16;
+constexpr int kLongestSide = 4095;
+
+// The decoder's buffer in bits, as VideoCD and DVD players have it.
+constexpr int kVideoCdBuffer = 40 * 1024 * 8;
+constexpr int kDvdBuffer = 224 * 1024 * 8;
+
+constexpr int kVideoCdPackSize = 2324;
+constexpr int kVideoCdMuxRate = 2352 * 75 * 8;
+constexpr int kVideoCdPreloadMicroseconds = 440'000;
+constexpr int kLongestDelayMicroseconds = 700'000;
+
+class MpegRecipe final : public MovieRecipe {
+ public:
+  explicit MpegRecipe(const MpegEncoderSettings& settings) : settings_(settings) {}
+
+  Owned<AVCodecContext> OpenVideoEncoder(const VideoInfo& video) const override {
+    const os::Size size{video.header.biWidth, video.header.biHeight};
+    if (std::min(size.width, size.height) < kShortestSide ||
+        std::max(size.width, size.height) > kLongestSide) {
+      return nullptr;
+    }
+    const bool mpeg2 = settings_.kind == MpegStreamKind::Mpeg2;
+    auto encoder =
+        NewVideoEncoder(mpeg2 ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG1VIDEO, AV_PIX_FMT_YUV420P,
+                        size, kFrameRates[settings_.frame_rate_code - 1]);
+    if (!encoder) return nullptr;
+    encoder->gop_size = settings_.group_length;
+    encoder->max_b_frames = settings_.reference_distance - 1;
+    // Groups keep their length through cuts.
+    av_opt_set_int(encoder->priv_data, "sc_threshold", INT32_MAX, 0);
+    SetConstantRate(*encoder);
+    return OpenEncoder(std::move(encoder));
+  }
+
+  Owned<AVCodecContext> OpenAudioEncoder(const WAVEFORMATEX& audio) const override {
+    auto encoder = NewAudioEncoder(AV_CODEC_ID_MP2, audio);
+    if (!encoder || encoder->sample_rate != settings_.sample_rate) return nullptr;
+    encoder->bit_rate = int64_t{1000} * kAudioKilobits[settings_.audio_bit_rate_index];
+    return OpenEncoder(std::move(encoder));
+  }
+
+  const char* container() const override {
+    if (settings_.kind == MpegStreamKind::VideoCd) return "vcd";
+    return settings_.kind == MpegStreamKind::Mpeg2 ? "vob" : "mpeg";
+  }
+
+  void SetUpContainer(AVFormatContext& container) const override {
+    container.max_delay = kLongestDelayMicroseconds;
+    if (settings_.kind != MpegStreamKind::VideoCd) return;
+    container.packet_size = kVideoCdPackSize;
+    av_opt_set_int(container.priv_data, "muxrate", kVideoCdMuxRate, 0);
+    av_opt_set_int(container.priv_data, "preload", kVideoCdPreloadMicroseconds, 0);
+  }
+
+ private:
+  void SetConstantRate(AVCodecContext& encoder) const {
+    const int rate = settings_.video_bit_rate;
+    encoder.bit_rate = encoder.rc_max_rate = rate;
+    encoder.rc_buffer_size =
+        settings_.kind == MpegStreamKind::VideoCd
+            ? kVideoCdBuffer
+            : std::max(std::clamp(rate / 3, kVideoCdBuffer, kDvdBuffer), rate / 10);
+    encoder.rc_initial_buffer_occupancy = encoder.rc_buffer_size / 4 * 3;
+
+    // The encoder has no room to stuff a tiny picture up to a huge rate.
+    constexpr double kMostBitsPerDot = 48;
+    if (rate / av_q2d(encoder.framerate) < kMostBitsPerDot * encoder.width * encoder.height) {
+      encoder.rc_min_rate = rate;
+    }
+  }
+
+  const MpegEncoderSettings settings_;
+};
+
+}  // namespace
+
+HRESULT MpegWriter::SetSettings(const MpegEncoderSettings& settings) {
+  if (settings.frame_rate_code < 1 || settings.frame_rate_code > std::ssize(kFrameRates) ||
+      settings.audio_bit_rate_index < 0 ||
+      settings.audio_bit_rate_index >= std::ssize(kAudioKilobits) ||
+      settings.video_bit_rate < kLowestBitRate || settings.video_bit_rate > kHighestBitRate) {
+    return E_INVALIDARG;
+  }
+  SetRecipe(std::make_unique<MpegRecipe>(settings));
+  return S_OK;
+}
+
+}  // namespace media

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/media/graph/movie_recipe.h"
+#include "platform/os/file.h"
+#include "platform/os/hresult.h"
+
+namespace media {
+
+// Interleaves encoded video and sound into one local file. Failures to write carry the system's
+// error number.
+class Muxer {
+ public:
+  enum Stream { kVideo, kAudio };
+
+  HRESULT Prepare(const MovieRecipe& recipe, const AVCodecContext& video,
+                  const AVCodecContext& audio);
+  os::ErrorCode CreateFile(const std::string& path);
+  HRESULT WriteHeader();
+
+  // The packet's times are in its encoder's unit.
+  HRESULT Write(Stream stream, AVPacket& packet);
+
+  // Writes what is held back and the trailer, and closes the file.
+  HRESULT Finish();
+
+ private:
+  struct FreeContainer {
+    void operator()(AVFormatContext* container) const { avformat_free_context(container); }
+  };
+
+  static int WriteBytes(void* self, uint8_t* bytes, int size);
+  static int64_t SeekBytes(void* self, int64_t offset, int whence);
+  bool AddStream(const AVCodecContext& encoder);
+  HRESULT ResultOf(int status) const;
+
+  os::File file_;
+  os::ErrorCode error_ = os::kNoError;
+  Owned<AVIOContext> io_;
+  std::unique_ptr<AVFormatContext, FreeContainer> container_;
+  AVRational encoder_units_[2] = {};
+};
+
+}  // namespace media

@@ -1,0 +1,140 @@
+#include "encoder_lib/encodra.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/os/module.h"
+#include "tests/support/clips/clips.h"
+#include "tests/support/command.h"
+#include "tests/support/files.h"
+#include "tests/support/sandbox.h"
+
+namespace encodra {
+namespace {
+
+using test::ClipKind;
+using test::Counting;
+using test::NumberedClip;
+using test::Quoted;
+using test::TempPath;
+
+test::CommandResult RunClient(const std::string& name, const std::string& source,
+                              const std::string& more = "") {
+  return test::RunCommand(Quoted(os::ShippedFilePath("encodra_client")) + " " + name + " " +
+                          Quoted(source) + " " + Quoted(TempPath("out.mpg")) + more);
+}
+
+struct Export {
+  const char* name;
+  ClipKind source;
+  const char* video;
+  const char* audio;
+};
+
+void PrintTo(const Export& entry, std::ostream* out) { *out << entry.name; }
+
+class EachExport : public testing::TestWithParam<Export> {};
+INSTANTIATE_TEST_SUITE_P(
+    Encodra, EachExport,
+    testing::Values(Export{"Mpeg", ClipKind::DvAvi, "mpeg1video,320,240", "mp2,44100,64000"},
+                    Export{"Mpeg2", ClipKind::VideoCd, "mpeg2video,720,480", "mp2,48000,64000"},
+                    Export{"VideoCD", ClipKind::Dvd, "mpeg1video,352,240", "mp2,44100,224000"},
+                    Export{"MailMpeg", ClipKind::Asf, "mpeg1video,160,120", "mp2,44100,64000"},
+                    Export{"MpegCustom", ClipKind::Mp4, "mpeg1video,175,131", "mp2,44100,128000"},
+                    Export{"Mpeg2Custom", ClipKind::LongGopAvi, "mpeg2video,352,480",
+                           "mp2,48000,384000"}),
+    testing::PrintToStringParamName());
+
+TEST_P(EachExport, ConvertsEveryFrameWithItsSound) {
+  const test::CommandResult result = RunClient(GetParam().name, NumberedClip({GetParam().source}));
+  ASSERT_EQ(result.exit_code, ENCODRA_CONVERTED) << result.err;
+  EXPECT_THAT(result.out, testing::MatchesRegex("([012]/2\n)+"));
+  EXPECT_EQ(result.err, "");
+  const std::string out = TempPath("out.mpg");
+  EXPECT_EQ(test::JudgeStream(out, "v", "codec_name,width,height"), GetParam().video);
+  EXPECT_EQ(test::JudgeStream(out, "a", "codec_name,sample_rate,bit_rate"), GetParam().audio);
+  EXPECT_EQ(test::JudgeFrameNumbers(out), Counting(60));
+  const std::vector<double> clicks = test::JudgeClickTimes(out);
+  ASSERT_EQ(clicks.size(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(clicks[i], (10 * i + 5) / 29.97, 0.005);
+}
+
+TEST(Encodra, ACancelLeavesAPlayableFile) {
+  const test::CommandResult result =
+      RunClient("Mpeg", NumberedClip({.frames = 20, .sound = false}), " cancel");
+  EXPECT_EQ(result.exit_code, ENCODRA_ABORTED);
+  EXPECT_THAT(result.out, testing::MatchesRegex("0/1\n"));
+  const std::vector<int> numbers = test::JudgeFrameNumbers(TempPath("out.mpg"));
+  EXPECT_FALSE(numbers.empty());
+  EXPECT_EQ(numbers, Counting(std::ssize(numbers)));
+}
+
+TEST(Encodra, RepeatsFramesOfASlowerSource) {
+  const std::string out = TempPath("out.mpg");
+  ASSERT_EQ(DirectShowToMailMpeg(NumberedClip({.frames = 4, .sound = false, .rate = "15"}).c_str(),
+                                 out.c_str(), nullptr),
+            0);
+  EXPECT_THAT(test::JudgeFrameNumbers(out), testing::ElementsAre(0, 0, 1, 1, 2, 2, 3, 3));
+}
+
+TEST(Encodra, WhatCannotStartLeavesTheDestinationAlone) {
+  const std::string good = NumberedClip({});
+  const test::Bytes before = test::ReadBytes(good);
+  const std::string out = test::WriteBytes(TempPath("out.avi"), before);
+  std::filesystem::create_symlink(out, TempPath("link.avi"));
+  for (const std::string& source :
+       {TempPath("missing.avi"), TempPath(), out, TempPath("link.avi"),
+        NumberedClip({ClipKind::Wav}), test::WriteText(TempPath("text.avi"), "no movie")}) {
+    EXPECT_EQ(DirectShowToMpeg(source.c_str(), out.c_str(), nullptr), ENCODRA_CANNOT_START)
+        << source;
+  }
+  EXPECT_EQ(DirectShowToMpeg2(nullptr, out.c_str(), nullptr), ENCODRA_CANNOT_START);
+  EXPECT_EQ(DirectShowToMpeg2(good.c_str(), nullptr, nullptr), ENCODRA_CANNOT_START);
+  EXPECT_EQ(DirectShowToMpeg2(good.c_str(), TempPath("no/folder.mpg").c_str(), nullptr),
+            ENCODRA_CANNOT_START);
+  constexpr int kBadValues[][4] = {
+      {0, 240, 1000000, 0},    {320, -240, 1000000, 0}, {INT32_MAX, INT32_MAX, 1000000, 0},
+      {4096, 240, 1000000, 0}, {320, 240, 0, 0},        {320, 240, INT32_MAX, 0},
+      {320, 240, 1000000, -1}, {320, 240, 1000000, 10}};
+  for (const auto& [width, height, rate, index] : kBadValues) {
+    for (const auto convert : {DirectShowToMpegCustom, DirectShowToMpeg2Custom}) {
+      EXPECT_EQ(convert(good.c_str(), out.c_str(), nullptr, width, height, rate, index),
+                ENCODRA_CANNOT_START);
+    }
+  }
+  EXPECT_EQ(test::ReadBytes(out), before);
+}
+
+TEST(Encodra, ReportsAFullDisk) {
+  const std::string source = NumberedClip({.frames = 10});
+  const std::string out = TempPath("out.mpg");
+  ASSERT_EQ(DirectShowToMailMpeg(source.c_str(), out.c_str(), nullptr), ENCODRA_CONVERTED);
+  EXPECT_EQ(DirectShowToMailMpeg(source.c_str(), "/dev/full", nullptr), ENCODRA_DISK_FULL);
+  const test::FullDisk full(std::filesystem::file_size(out) - 1);
+  EXPECT_EQ(DirectShowToMailMpeg(source.c_str(), out.c_str(), nullptr), ENCODRA_DISK_FULL);
+}
+
+TEST(Encodra, ASourceThatFailsOnTheWayAborts) {
+  // Ten minutes of the smallest frames, so that the first report comes long before the end.
+  const std::string source = test::WriteBytes(
+      TempPath("in.avi"), test::ReadBytes(test::MadeByFfmpeg(
+                              "long.avi", "-f lavfi -i color=s=16x16:r=30:d=600 -c:v rawvideo")));
+  const auto cut_source = [](int, int) {
+    std::filesystem::resize_file(TempPath("in.avi"), 1000);
+    return 1;
+  };
+  EXPECT_EQ(DirectShowToMpeg2(source.c_str(), TempPath("out.mpg").c_str(), cut_source),
+            ENCODRA_ABORTED);
+}
+
+TEST(Encodra, ExportsSixFunctionsAndNeedsNoWindowLibrary) {
+  const std::string library = Quoted(os::ShippedFilePath("libEncodra.so"));
+  EXPECT_EQ(test::OutputOf("nm -D --defined-only -j " + library + " | LC_ALL=C sort"),
+            "DirectShowToMailMpeg\nDirectShowToMpeg\nDirectShowToMpeg2\nDirectShowToMpeg2Custom\n"
+            "DirectShowToMpegCustom\nDirectShowToVideoCD\n");
+  EXPECT_THAT(test::OutputOf("ldd " + library), testing::Not(testing::HasSubstr("Qt")));
+}
+
+}  // namespace
+}  // namespace encodra
