@@ -6,8 +6,7 @@
 #include "engine/output/output_type.h"
 #include "platform/media/media_time.h"
 
-// What CStoryProject::Output is asked for, and what it answers:
-//   OutputResult Output(const OutputSettings& settings, const OutputViews& views);
+// What CStoryProject::Output is asked for, and what it answers.
 namespace engine {
 
 // The message for a result other than Done has the number 1000 + result.

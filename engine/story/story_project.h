@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/story/output_settings.h"
+#include "engine/story/output_views.h"
 #include "engine/story/story_tracks.h"
 #include "engine/story/time_model.h"
 #include "engine/story/track.h"
@@ -83,6 +85,10 @@ class CStoryProject {
   ProjectResult Open(const std::string& path);
   const std::string& GetPath() const { return path_; }
   bool IsModified() const { return modified_; }
+
+  // Renders the story into a movie file and returns when that is over. Done means that the file is
+  // whole and closed; after Cancelled it is playable. A file that the story uses is refused.
+  OutputResult Output(const OutputSettings& settings, const OutputViews& views = {});
 
   // Story time. An output sets its own frame period while it runs.
   Time GetFramePeriod() const { return frame_period_; }

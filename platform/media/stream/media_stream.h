@@ -28,11 +28,12 @@ class VideoStream {
   virtual Time frame_period() const = 0;
   virtual Time duration() const = 0;
 
-  // The next read gives the frame that is shown at `time`.
+  // The next read gives the frame that is shown at `time`. A run of reads goes on being decoded
+  // ahead through a seek of a few frames forward, so skipping is cheap.
   virtual void Seek(Time time) = 0;
   virtual HRESULT Read() = 0;
 
-  // The frame last read; the reference holds until the next read.
+  // The frame last read; its address stays for as long as the stream lives.
   virtual const Surface& surface() const = 0;
   virtual SampleTimes sample_times() const = 0;
 

@@ -66,8 +66,10 @@ HRESULT FileVideoStream::Open(const std::string& path) {
 }
 
 void FileVideoStream::Seek(Time time) {
-  position_ = static_cast<int32_t>(std::clamp<Time>(time / period_, 0, index_->video.frame_count));
-  if (!run_ || position_ < run_position_ || position_ > run_position_ + kLongestSkipInRun) Stop();
+  const auto frame =
+      static_cast<int32_t>(std::clamp<Time>(time / period_, 0, index_->video.frame_count));
+  if (frame < position_ || frame > position_ + kLongestSkipInRun) Stop();
+  position_ = frame;
 }
 
 HRESULT FileVideoStream::Read() {
