@@ -6,6 +6,8 @@
 
 #include "platform/ui/dialog.h"
 
+class QLineEdit;
+
 namespace editor {
 
 // Qt's file dialog in the editor's skin. It starts in the user's videos folder. A name without an
@@ -40,6 +42,7 @@ class CCustomDrawFileDialog : public QFileDialog, public ui::MessageTarget {
   void StartInVideosFolder();
   void Dress();
 
+  QLineEdit* name_edit_ = nullptr;
   std::optional<QPoint> drag_grip_;
 };
 

@@ -33,7 +33,7 @@ class CTransitionDlg : public CSettingsDialog {
   void SetClipPaths(const std::string& outgoing, const std::string& incoming);
   void AddClip(media::Time in_point, media::Time out_point, media::Time requested_length);
 
-  // The overlap after that clip, with the length being chosen in place of the edited clip's own.
+  // The overlap that the length being chosen would give after that clip.
   media::Time GetEffectiveLength(int index) const;
 
  protected:
@@ -41,7 +41,6 @@ class CTransitionDlg : public CSettingsDialog {
   void OnPaint(QPainter& painter) override;
   void OnSkinButton(int id) override;
   void OnTimer(int) override { DrawPreviewFrame(); }
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void DrawPreviewFrame();

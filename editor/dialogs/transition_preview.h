@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/media/media_stream_reader.h"
@@ -39,7 +40,8 @@ class TransitionPreview {
 
     engine::CMediaStreamReader reader_;
     bool readable_;
-    media::Time sample_start_ = 0;
+    media::Time sample_end_ = 0;
+    std::optional<media::Time> picture_time_;
     std::unique_ptr<media::Surface> picture_;
   };
 
