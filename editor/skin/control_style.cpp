@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include "editor/skin/control_icons.h"
+
 namespace editor {
 namespace {
 
@@ -72,6 +74,33 @@ class ControlStyle : public QProxyStyle {
       default:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+  }
+
+  QIcon standardIcon(StandardPixmap id, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    const QIcon icon = DrawControlIcon(id, kInk, kAccent);
+    return icon.isNull() ? QProxyStyle::standardIcon(id, option, widget) : icon;
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    constexpr QSize kSmallestRow(0, 20);
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_ItemViewItem ? size.expandedTo(kSmallestRow) : size;
+  }
+
+  // The layouts' boxes are narrow, and need the room that a wider arrow would take.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    constexpr int kArrowWidth = 16;
+    const QRect box = option->rect;
+    if (control == CC_ComboBox && part == SC_ComboBoxArrow) {
+      return box.adjusted(box.width() - kArrowWidth, 0, 0, 0);
+    }
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField) {
+      return box.adjusted(3, 2, -kArrowWidth, -2);
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
