@@ -150,6 +150,8 @@ void CCustomDrawFileDialog::StartInVideosFolder() {
 void CCustomDrawFileDialog::Dress() {
   setSizeGripEnabled(false);
   setFixedSize(kSize);
+  // Left to itself, Qt would allow for a frame that is not there.
+  if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
   layout()->setContentsMargins(kMargin, kCaptionHeight + kMargin, kMargin, kMargin);
   findChild<QSplitter*>()->setSizes({kSideBarWidth, kSize.width() - kSideBarWidth});
   findChild<QListView*>("sidebar")->setIconSize(kIconSize);

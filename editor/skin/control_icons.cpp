@@ -52,26 +52,31 @@ Drawing DrawingOf(QStyle::StandardPixmap id) {
   }
 }
 
+QPixmap Draw(const Drawing& drawing, int scale, const QColor& color) {
+  QPixmap picture(kGrid * scale, kGrid * scale);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
+  // Lines through the middle of the dots stay sharp.
+  painter.translate(0.5, 0.5);
+  painter.setPen(color);
+  for (const Stroke& stroke : drawing.strokes) {
+    painter.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
+  }
+  painter.end();
+  return picture;
+}
+
 }  // namespace
 
-QIcon DrawControlIcon(QStyle::StandardPixmap id, const QColor& ink, const QColor& accent) {
+QIcon DrawControlIcon(QStyle::StandardPixmap id, const IconColors& colors) {
   const Drawing drawing = DrawingOf(id);
   if (drawing.strokes.empty()) return {};
   QIcon icon;
   for (const int scale : {1, 2}) {
-    QPixmap picture(kGrid * scale, kGrid * scale);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    // Lines through the middle of the dots stay sharp.
-    painter.translate(0.5, 0.5);
-    painter.setPen(drawing.accented ? accent : ink);
-    for (const Stroke& stroke : drawing.strokes) {
-      painter.drawPolyline(stroke.data(), static_cast<int>(stroke.size()));
-    }
-    painter.end();
-    icon.addPixmap(picture);
+    icon.addPixmap(Draw(drawing, scale, drawing.accented ? colors.accented : colors.plain));
+    icon.addPixmap(Draw(drawing, scale, colors.selected), QIcon::Selected);
   }
   return icon;
 }

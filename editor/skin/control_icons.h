@@ -5,7 +5,13 @@
 
 namespace editor {
 
+struct IconColors {
+  QColor plain;
+  QColor accented;
+  QColor selected;
+};
+
 // A line drawing in the skin's manner for one of Qt's standard icons; null when there is none.
-QIcon DrawControlIcon(QStyle::StandardPixmap id, const QColor& ink, const QColor& accent);
+QIcon DrawControlIcon(QStyle::StandardPixmap id, const IconColors& colors);
 
 }  // namespace editor
