@@ -1,15 +1,15 @@
 #include "engine/media/first_picture.h"
 
-#include "engine/media/media_stream_reader.h"
+#include "engine/picture/surface.h"
+#include "platform/media/stream/first_frame.h"
 
 namespace engine {
 
 os::PackedDib ReadFirstPicture(const std::string& path) {
-  CMediaStreamReader reader;
-  BITMAPINFOHEADER header;
-  if (Failed(reader.OpenVideo(path)) || Failed(reader.GetBitmapInfoHeader(header))) return {};
-  os::PackedDib picture(header.biWidth, header.biHeight, os::RowSizeOf(header));
-  if (reader.GetFrameBits(picture.bits()) != S_OK) return {};
+  const std::unique_ptr<Surface> frame = media::DecodeFirstFrame(path);
+  if (!frame) return {};
+  os::PackedDib picture(frame->width(), frame->height());
+  CopySurfaceToDib(*frame, frame->size(), picture.row_size(), picture.bits().data());
   return picture;
 }
 
