@@ -9,7 +9,7 @@ mkdir -p "$scratch/albums/large"
 export XDG_CACHE_HOME=$scratch/cache QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 ffmpeg -nostdin -v error -f lavfi -i testsrc2=s=720x480:r=30000/1001:d=6 -f lavfi -i sine=d=6 \
-  -target ntsc-dvd -c:a mp2 "$scratch/clip.mpg"
+  -target ntsc-dvd -c:a mp2 -b:a 192k "$scratch/clip.mpg"
 for number in {1..200}; do ln "$scratch/clip.mpg" "$scratch/albums/large/$number.mpg"; done
 
 time_panels() { build/bench/time_panels "$PWD/build/bin/VendaroRes.so" "$@" 2>/dev/null; }

@@ -1,6 +1,7 @@
 // Times the album list and the preview panel.
-//   time_panels SKIN_MODULE list ALBUM_ROOT   prints the entries of album 0 and the seconds to show it
-//   time_panels SKIN_MODULE pause|play CLIP   prints the percentage of one core that the preview uses
+//   time_panels SKIN_MODULE list ALBUM_ROOT   prints the entries of album 0 and the seconds to show
+//   it time_panels SKIN_MODULE pause|play CLIP   prints the percentage of one core that the preview
+//   uses
 
 #include <QApplication>
 #include <QElapsedTimer>

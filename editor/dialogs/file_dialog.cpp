@@ -1,8 +1,10 @@
 #include "editor/dialogs/file_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr QSize kSize(680, 440);
 constexpr QSize kButtonSize(88, 28);
+constexpr QSize kIconSize(16, 16);
 constexpr int kCaptionHeight = 32;
 constexpr int kCaptionInset = 16;
 constexpr int kMargin = 12;
@@ -40,6 +43,15 @@ QStringList NameFilters(const std::string& filter) {
 // Not every dot begins one: "trip 2024.12" has none.
 bool HasExtension(const QString& name) {
   return name.contains(QRegularExpression(R"(\.[A-Za-z][A-Za-z0-9]{1,3}$)"));
+}
+
+// The name gets all the room that the size and the date leave, and the filter tells the type.
+void FitColumns(QHeaderView& header) {
+  enum Column { kName, kFileSize, kType, kDate };
+  header.setStretchLastSection(false);
+  header.setSectionResizeMode(QHeaderView::ResizeToContents);
+  header.setSectionResizeMode(kName, QHeaderView::Stretch);
+  header.hideSection(kType);
 }
 
 void PaintButton(QPushButton& button) {
@@ -68,6 +80,11 @@ CCustomDrawFileDialog::CCustomDrawFileDialog(Mode mode, const std::string& defau
   StartInVideosFolder();
   selectFile(QString::fromStdString(initial_name));
   Dress();
+}
+
+// Qt stores the columns at the end, for the file dialogs of all the user's programs.
+CCustomDrawFileDialog::~CCustomDrawFileDialog() {
+  findChild<QHeaderView*>()->restoreState(usual_columns_);
 }
 
 int CCustomDrawFileDialog::DoModal() { return exec() == Accepted ? ui::IDOK : ui::IDCANCEL; }
@@ -133,8 +150,14 @@ void CCustomDrawFileDialog::StartInVideosFolder() {
 void CCustomDrawFileDialog::Dress() {
   setSizeGripEnabled(false);
   setFixedSize(kSize);
+  // Left to itself, Qt would allow for a frame that is not there.
+  if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
   layout()->setContentsMargins(kMargin, kCaptionHeight + kMargin, kMargin, kMargin);
   findChild<QSplitter*>()->setSizes({kSideBarWidth, kSize.width() - kSideBarWidth});
+  findChild<QListView*>("sidebar")->setIconSize(kIconSize);
+  auto* header = findChild<QHeaderView*>();
+  usual_columns_ = header->saveState();
+  FitColumns(*header);
 
   // The list of completions would take the Enter or Esc that is meant for the dialog.
   name_edit_ = findChild<QLineEdit*>("fileNameEdit");

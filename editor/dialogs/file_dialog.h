@@ -21,6 +21,7 @@ class CCustomDrawFileDialog : public QFileDialog, public ui::MessageTarget {
   CCustomDrawFileDialog(Mode mode, const std::string& default_extension,
                         const std::string& initial_name, const std::string& filter,
                         QWidget* parent = nullptr);
+  ~CCustomDrawFileDialog() override;
 
   // ui::IDOK or ui::IDCANCEL.
   int DoModal();
@@ -43,6 +44,7 @@ class CCustomDrawFileDialog : public QFileDialog, public ui::MessageTarget {
   void Dress();
 
   QLineEdit* name_edit_ = nullptr;
+  QByteArray usual_columns_;
   std::optional<QPoint> drag_grip_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <set>
 #include <string>
 
 #include "platform/ui/font.h"
@@ -9,14 +10,13 @@
 namespace editor {
 namespace {
 
-std::vector<std::string> AllFaces() {
-  std::vector<std::string> faces{std::string(os::kGothicFace),
-                                 std::string(os::kProportionalGothicFace)};
+std::set<std::string> AllFaces() {
+  std::set<std::string> faces{std::string(os::kGothicFace),
+                              std::string(os::kProportionalGothicFace)};
   for (const QString& family : QFontDatabase::families()) {
-    const bool stood_in_for = ui::FamilyOfFace(family.toStdString()) != family;
-    if (!stood_in_for && !QFontDatabase::isPrivateFamily(family)) {
-      faces.push_back(family.toStdString());
-    }
+    // A family that is installed twice comes as "Name [Foundry]" for each.
+    if (!QFontDatabase::isPrivateFamily(family))
+      faces.insert(family.section(" [", 0, 0).toStdString());
   }
   return faces;
 }

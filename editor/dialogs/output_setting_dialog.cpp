@@ -65,7 +65,7 @@ QStringList FrameSizeNames() {
   return names;
 }
 
-// DV has its own choice, and the other two make no AVI file that can be read again.
+// DV has a choice of its own, and the two named encoders are meant for streaming formats.
 bool IsOffered(const QString& compressor) {
   const QStringList unwanted{"", "MSScreen encoder DMO", "WMVideo Encoder DMO"};
   return !compressor.startsWith("DV ", Qt::CaseInsensitive) &&

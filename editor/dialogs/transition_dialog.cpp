@@ -57,8 +57,8 @@ void CTransitionDlg::OnInitDialog() {
   CheckDlgButtonRange(*this, kSecondsBase + 1, kLongest, ButtonOf(requested_length_));
   if (clip_index_ >= 0 && clip_index_ + 1 < std::ssize(clips_)) {
     preview_.emplace(outgoing_path_, incoming_path_);
-  } else {
-    CreateEffectPreview(engine::FindEffectIndex(effect_code_), this, kPreviewBox);
+  } else if (const int effect = engine::FindEffectIndex(effect_code_); effect >= 0) {
+    CreateEffectPreview(effect, this, kPreviewBox);
   }
   RestartPreview();
 }

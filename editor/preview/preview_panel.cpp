@@ -17,6 +17,7 @@ using media::TimeToFrame;
 
 constexpr int kPositionTimer = 1;
 constexpr int kPositionTimerMs = 5;
+constexpr int kRestingTimerMs = 40;
 constexpr int kLoudestLevel = 100;
 
 constexpr std::pair<int, int> kCommandOfButton[] = {{8011, WM_PROJECT_OPEN},
@@ -114,9 +115,11 @@ bool CPreviewPanelDlg::SetMarks(Time in, Time out) {
 }
 
 bool CPreviewPanelDlg::SeekTo(Time time) {
+  if (!video_) return false;
   Pause();
   SeekToFrame(TimeToFrame(time));
-  return video_ != nullptr;
+  slider_->SetPosition(std::clamp(TimeToFrame(time), 0, slider_->GetRange().second));
+  return true;
 }
 
 bool CPreviewPanelDlg::GetPosition(Time& position) const {
@@ -167,7 +170,10 @@ void CPreviewPanelDlg::StartPositionTimer() { SetTimer(kPositionTimer, kPosition
 
 void CPreviewPanelDlg::OnTimer(int) {
   Time position = 0;
-  if (!GetPosition(position)) return;
+  const bool is_open = GetPosition(position);
+  // Most of the time the preview stands still, and waking up is then all that it costs.
+  SetTimer(kPositionTimer, position == shown_position_ ? kRestingTimerMs : kPositionTimerMs);
+  if (!is_open) return;
   slider_->SetPosition(TimeToFrame(position));
   DrawPositionDisplay();
   SendToParent(WM_PREVIEW_POSITION, ui::ToParam(&position));

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QToolTip>
+#include <QWindow>
+
+#include "editor/skin/control_icons.h"
+#include "platform/ui/graphics.h"
 
 namespace editor {
 namespace {
@@ -59,6 +64,17 @@ class ControlStyle : public QProxyStyle {
  public:
   ControlStyle() : QProxyStyle("Fusion") {}
 
+  // Qt's questions do without the desktop's caption, as all the editor's dialogs do. They are about
+  // to be shown by now, which QWidget::setWindowFlag would break off.
+  using QProxyStyle::polish;
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    if (!qobject_cast<QMessageBox*>(widget)) return;
+    widget->overrideWindowFlags(widget->windowFlags() | Qt::FramelessWindowHint);
+    if (QWindow* window = widget->windowHandle()) window->setFlag(Qt::FramelessWindowHint);
+    widget->setAttribute(Qt::WA_StyledBackground);
+  }
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
     switch (hint) {
@@ -74,10 +90,39 @@ class ControlStyle : public QProxyStyle {
     }
   }
 
+  QIcon standardIcon(StandardPixmap id, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    const QIcon icon = DrawControlIcon(id, {kInk, kAccent, kOnAccent});
+    return icon.isNull() ? QProxyStyle::standardIcon(id, option, widget) : icon;
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    constexpr QSize kSmallestRow(0, 20);
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_ItemViewItem ? size.expandedTo(kSmallestRow) : size;
+  }
+
+  // The layouts' boxes are narrow, and need the room that a wider arrow would take.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    constexpr int kArrowWidth = 16;
+    const QRect box = option->rect;
+    if (control == CC_ComboBox && part == SC_ComboBoxArrow) {
+      return box.adjusted(box.width() - kArrowWidth, 0, 0, 0);
+    }
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField) {
+      return box.adjusted(3, 2, -kArrowWidth, -2);
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element == PE_Frame || element == PE_FrameLineEdit) {
       DrawPlate(*painter, *option, Qt::NoBrush);
+    } else if (element == PE_Widget && qobject_cast<const QMessageBox*>(widget)) {
+      ui::FrameRect(*painter, option->rect, kEdge);
     } else if (element == PE_PanelButtonCommand) {
       const bool lit = option->state.testFlag(State_MouseOver);
       const bool down = option->state.testAnyFlags(State_Sunken | State_On);
@@ -89,23 +134,35 @@ class ControlStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
-    if (control != CC_ComboBox) {
-      return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto part = [&](SubControl id) { return subControlRect(control, option, id, widget); };
+    if (control == CC_ComboBox) {
+      DrawPlate(*painter, *option, option->palette.base());
+      DrawArrow(*painter, part(SC_ComboBoxArrow), {0, 1}, option->palette.text());
+    } else if (control == CC_ScrollBar) {
+      const QPointF forward = option->state & State_Horizontal ? QPointF(1, 0) : QPointF(0, 1);
+      painter->fillRect(option->rect, QColor(kBar));
+      painter->fillRect(part(SC_ScrollBarSlider).adjusted(3, 3, -3, -3), QColor(kFaint));
+      DrawArrow(*painter, part(SC_ScrollBarSubLine), -forward, QColor(kDim));
+      DrawArrow(*painter, part(SC_ScrollBarAddLine), forward, QColor(kDim));
+    } else {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
-    DrawPlate(*painter, *option, option->palette.base());
-    const QPointF centre =
-        QRectF(subControlRect(control, option, SC_ComboBoxArrow, widget)).center();
-    const QPointF arrow[] = {centre + QPointF(-4, -2), centre + QPointF(4, -2),
-                             centre + QPointF(0, 3)};
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(option->palette.text());
-    painter->drawPolygon(arrow, std::size(arrow));
-    painter->restore();
   }
 
  private:
+  static void DrawArrow(QPainter& painter, const QRectF& box, QPointF direction,
+                        const QBrush& ink) {
+    const QPointF base = box.center() - 2 * direction;
+    const QPointF half_width = 4 * direction.transposed();
+    const QPointF corners[] = {base - half_width, base + half_width, base + 5 * direction};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(corners, std::size(corners));
+    painter.restore();
+  }
+
   static void DrawPlate(QPainter& painter, const QStyleOption& option, const QBrush& fill) {
     constexpr int kRadius = 2;
     const bool enabled = option.state.testFlag(State_Enabled);

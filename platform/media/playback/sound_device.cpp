@@ -10,14 +10,22 @@ namespace {
 
 constexpr int kBlockSamples = 1024;
 
-// SDL's starting and ending are not safe across threads.
-std::mutex library_mutex;
+// Held while SDL is started or ended, which is not safe across threads. It also frees what SDL
+// keeps for the calling thread, as SDL does that only for threads of its own.
+class LibraryUse {
+ public:
+  ~LibraryUse() { SDL_TLSCleanup(); }
+
+ private:
+  static inline std::mutex mutex_;
+  std::scoped_lock<std::mutex> lock_{mutex_};
+};
 
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Fill fill) {
   std::unique_ptr<SoundDevice> device(new SoundDevice(std::move(fill)));
-  const std::scoped_lock lock(library_mutex);
+  const LibraryUse use;
   // SDL would otherwise swallow the signals that end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   device->library_started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -36,7 +44,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(Fill fill) {
 }
 
 SoundDevice::~SoundDevice() {
-  const std::scoped_lock lock(library_mutex);
+  const LibraryUse use;
   if (id_ != 0) SDL_CloseAudioDevice(id_);
   if (library_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -34,10 +34,11 @@ Paths EntriesOf(AlbumStore store, int album) {
 }
 
 TEST(AlbumStore, FoldersAreAlbumsAndMediaFilesTheirEntriesInNameOrder) {
-  const Paths media = {WriteText(TempPath("root/b/a.wav"), ""), WriteText(TempPath("root/b/B.MPG"), ""),
+  const Paths media = {WriteText(TempPath("root/b/a.wav"), ""),
+                       WriteText(TempPath("root/b/B.MPG"), ""),
                        WriteText(TempPath("root/b/海.avi"), "")};
-  for (const char* other : {"b/notes.txt", "b/avi", "b/.hidden.avi", "b/folder.avi/x.avi", "loose.avi",
-                            "運動会/x", "C/x", ".trash/x"}) {
+  for (const char* other : {"b/notes.txt", "b/avi", "b/.hidden.avi", "b/folder.avi/x.avi",
+                            "loose.avi", "運動会/x", "C/x", ".trash/x"}) {
     WriteText(TempPath("root/") + other, "");
   }
   AlbumStore store = Store();
@@ -82,7 +83,8 @@ TEST(AlbumStore, AThumbnailIsTheFirstFrameFittedIntoNinetyDots) {
     EXPECT_EQ(test::FrameNumberOf(MakeThumbnail(test::NumberedClip({.kind = kind}))), 0)
         << test::NameOf(kind);
   }
-  const os::PackedDib wide = MakeThumbnail(test::NumberedClip({.kind = ClipKind::Dvd, .frames = 1}));
+  const os::PackedDib wide =
+      MakeThumbnail(test::NumberedClip({.kind = ClipKind::Dvd, .frames = 1}));
   EXPECT_EQ(std::pair(wide.width(), wide.height()), std::pair(90, 60));
   EXPECT_EQ(MakeThumbnail(test::NumberedClip({})).height(), 67);
 }
@@ -116,7 +118,8 @@ TEST(AlbumStore, AMovieFromElsewhereIsRememberedOnceAndLeftWhereItIs) {
   const std::string inside = PutClip("root/a/m.avi");
   const std::string outside = PutClip("elsewhere/first.avi");
   const os::PackedDib thumbnail(12, 9);
-  for (const std::string& path : {outside, inside, outside, TempPath("root/../elsewhere/first.avi")}) {
+  for (const std::string& path :
+       {outside, inside, outside, TempPath("root/../elsewhere/first.avi")}) {
     EXPECT_TRUE(Store().AddFile(0, path, thumbnail));
   }
   EXPECT_FALSE(Store().AddFile(0, TempPath("absent.avi"), thumbnail));

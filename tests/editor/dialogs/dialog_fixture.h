@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -27,7 +28,7 @@ class DialogTest : public testing::Test {
   int Run(Dialog& dialog, const std::function<void()>& action) {
     dialog_ = &dialog;
     test::InNextModalDialog([&](QWidget*) {
-      test::ShowWindow(&dialog);
+      WaitForKeyboard();
       EXPECT_FALSE(dialog.windowTitle().isEmpty());
       EXPECT_TRUE(QRect(0, 0, 800, 600).contains(dialog.rect()));
       action();
@@ -36,6 +37,12 @@ class DialogTest : public testing::Test {
       dialog.close();
     });
     return dialog.DoModal();
+  }
+
+  // A dialog's window counts as active already while its parent still has the keyboard.
+  void WaitForKeyboard() const {
+    dialog_->activateWindow();
+    EXPECT_TRUE(test::PumpUntil([this] { return QApplication::activeWindow() == dialog_; }));
   }
 
   CWndButton* Button(int id) const { return FindButton(dynamic_cast<ui::CWnd&>(*dialog_), id); }
@@ -83,7 +90,7 @@ class DialogTest : public testing::Test {
     for (int row = 0; row < combo->findText(item); ++row) QTest::keyClick(list, Qt::Key_Down);
     test::Screenshot(list->window(), "list" + std::to_string(id));
     QTest::keyClick(list, Qt::Key_Return);
-    test::ShowWindow(dialog_);
+    WaitForKeyboard();
   }
 
   // Whether the dialog follows a pointer that is pressed at this point.

@@ -46,7 +46,7 @@ class FileDialogTest : public DialogTest {
     });
     watch.start();
     Enter(name);
-    if (dialog.isVisible()) test::ShowWindow(&dialog);
+    if (dialog.isVisible()) WaitForKeyboard();
     return text;
   }
 };

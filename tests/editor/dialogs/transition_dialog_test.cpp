@@ -80,6 +80,20 @@ TEST_F(TransitionDialogTest, ItOpensOnTheNearestLengthAndCancelsOrRemoves) {
   }
 }
 
+TEST_F(TransitionDialogTest, TheLastClipShowsTheStockPreview) {
+  CTransitionDlg dialog;
+  dialog.SetEffectCode(kFade);
+  Run(dialog, [&] {
+    const auto preview = [&dialog] { return test::Grab(&dialog).copy(16, 50, 80, 60); };
+    const QImage first = preview();
+    EXPECT_TRUE(test::PumpUntil([&] { return preview() != first; }));
+    Press({1015});
+    Screenshot("transition_stock");
+    Press({1001});
+  });
+  EXPECT_EQ(dialog.GetTransitionLength(), 5 * kSecond);
+}
+
 TEST_F(TransitionDialogTest, ItPreviewsTheChosenLengthAsFarAsTheClipsAllow) {
   CTransitionDlg dialog;
   dialog.SetEffectCode(kFade);

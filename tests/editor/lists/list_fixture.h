@@ -37,7 +37,8 @@ class ListTest : public testing::Test {
 // Compression moves a colour a little.
 inline bool IsNear(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-             std::abs(a.blue() - b.blue()) < 24;
+             std::abs(a.blue() - b.blue()) <
+         24;
 }
 
 }  // namespace editor

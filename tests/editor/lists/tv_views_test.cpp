@@ -18,15 +18,16 @@ TEST_F(TvRecordingListTest, ListsEachRecordedFileWithItsOwnSpan) {
   EXPECT_EQ(list_->GetCount(), 0);
 
   const std::string clip = PutClip("tv.avi", {.color = 0x20A040});
-  const test::TvLibrary library({{.id = 6, .files = {{clip}}, .type = 2},
-                                 {.id = 7,
-                                  .files = {{clip, 10 * kMinute},
-                                            {clip, 99 * kMinute, 3},
-                                            {TempPath("absent.mpg"), 20 * kMinute},
-                                            {test::WriteText(TempPath("bad.mpg"), "?"), 30 * kMinute, 2}},
-                                  .text_b = "ニュース",
-                                  .start = {2001, 4, 9, 21},
-                                  .channel = 8}});
+  const test::TvLibrary library(
+      {{.id = 6, .files = {{clip}}, .type = 2},
+       {.id = 7,
+        .files = {{clip, 10 * kMinute},
+                  {clip, 99 * kMinute, 3},
+                  {TempPath("absent.mpg"), 20 * kMinute},
+                  {test::WriteText(TempPath("bad.mpg"), "?"), 30 * kMinute, 2}},
+        .text_b = "ニュース",
+        .start = {2001, 4, 9, 21},
+        .channel = 8}});
   list_->ScanRecordings();
   ASSERT_EQ(list_->GetCount(), 2);
   test::Screenshot(&main_, "tv_recordings");
@@ -63,7 +64,8 @@ class TvStillsTest : public testing::Test {
 
   test::FakeMainDialog main_;
   CTelvaraStepDlg* dialog_ = ui::CreateChild<CTelvaraStepDlg>(&main_, {208, 200, 388, 74}, 0);
-  CTelvaraList* strip_ = dynamic_cast<CTelvaraList*>(dialog_->GetDlgItem(CTelvaraStepDlg::kStripId));
+  CTelvaraList* strip_ =
+      dynamic_cast<CTelvaraList*>(dialog_->GetDlgItem(CTelvaraStepDlg::kStripId));
 };
 
 TEST_F(TvStillsTest, LoadsTheStillsOfOneFileOnceAndAClickSeeksThePreview) {

@@ -95,8 +95,8 @@ TEST_F(PreviewPanelTest, AStoryClipOpensPausedWithItsMarksAndSeeksToWholeFrames)
 
   EXPECT_TRUE(panel_->SeekTo(FrameToTime(37) - 166'833));
   EXPECT_TRUE(ComesToShow(37));
-  EXPECT_TRUE(PumpUntil([&] { return Slider()->GetPosition() == 37; }));
-  EXPECT_EQ(main_.times.back(), FrameToTime(37));
+  EXPECT_EQ(Slider()->GetPosition(), 37);
+  EXPECT_TRUE(PumpUntil([&] { return std::ranges::count(main_.times, FrameToTime(37)) > 0; }));
   test::Screenshot(&main_, "preview");
 
   Press(Panel::kToEndButton);
@@ -253,8 +253,9 @@ TEST_F(PreviewPanelTest, OnlyATemporaryFileIsDeletedWhenItIsClosed) {
 
 TEST_F(PreviewPanelTest, TheCommandButtonsGoToTheMainDialog) {
   for (const int button : {8011, 8012, 8013, 8014}) Press(button);
-  EXPECT_EQ(TakeCommands(),
-            (Messages{{WM_PROJECT_OPEN}, {WM_PROJECT_SAVE}, {WM_STORY_PREVIEW}, {WM_MOVIE_OUTPUT}}));
+  EXPECT_EQ(
+      TakeCommands(),
+      (Messages{{WM_PROJECT_OPEN}, {WM_PROJECT_SAVE}, {WM_STORY_PREVIEW}, {WM_MOVIE_OUTPUT}}));
 }
 
 TEST(ClockTime, DropsPartsOfASecondAndLetsTheHoursGrow) {

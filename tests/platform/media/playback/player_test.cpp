@@ -126,7 +126,8 @@ TEST_F(PlayerTest, PlaysEveryFrameAndSampleOfARangeAtThePaceOfTheSound) {
   test::Bytes heard;
   const auto listen = [&] {
     uint8_t block[kBlockSize];
-    heard.insert(heard.end(), block, block + std::max<ssize_t>(read(pipe.get(), block, kBlockSize), 0));
+    heard.insert(heard.end(), block,
+                 block + std::max<ssize_t>(read(pipe.get(), block, kBlockSize), 0));
   };
   std::vector<int> frames = {4};
   EXPECT_TRUE(WaitUntil([&] {
@@ -139,7 +140,8 @@ TEST_F(PlayerTest, PlaysEveryFrameAndSampleOfARangeAtThePaceOfTheSound) {
     listen();
     return player_->TakeCompletion();
   }));
-  for (int i = 0; i < 5; ++i) WaitUntil([&, size = heard.size()] { return listen(), heard.size() > size; });
+  for (int i = 0; i < 5; ++i)
+    WaitUntil([&, size = heard.size()] { return listen(), heard.size() > size; });
 
   EXPECT_EQ(frames, (std::vector{4, 5, 6, 7, 8}));
   EXPECT_TRUE(Shows(8));
