@@ -51,6 +51,7 @@ int ShowMessage(int code) {
 CMessageDlg::CMessageDlg(const std::string& text, SkinLayout buttons, QWidget* parent)
     : CSkinDialog(Kind::Popup, parent), text_(QString::fromStdString(text)), buttons_(buttons) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWindowTitle("メッセージ");
 }
 
 void CMessageDlg::OnOK() { EndDialog(buttons_ == SkinLayout::MessageYesNo ? ui::IDYES : ui::IDOK); }

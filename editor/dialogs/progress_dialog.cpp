@@ -44,7 +44,10 @@ void ProgressDlgSetText(const std::string& text) {
   if (dialog) dialog->repaint(kTextBox);
 }
 
-CProgressDlg::CProgressDlg() { setWindowFlag(Qt::WindowStaysOnTopHint); }
+CProgressDlg::CProgressDlg() {
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWindowTitle("ムービーの作成");
+}
 
 void CProgressDlg::SetProgress(int done, int total) {
   if (total <= 0) return;

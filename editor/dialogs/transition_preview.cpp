@@ -1,0 +1,86 @@
+#include "editor/dialogs/transition_preview.h"
+
+#include <algorithm>
+
+#include "engine/picture/surface.h"
+
+namespace editor {
+namespace {
+
+using media::Time;
+
+std::unique_ptr<media::Surface> NewPicture() {
+  return engine::CreateRgb24Surface(TransitionPreview::kSize.width(),
+                                    TransitionPreview::kSize.height());
+}
+
+QImage ToImage(const media::Surface& picture) {
+  return QImage(picture.Row(0), picture.width(), picture.height(), picture.pitch(),
+                QImage::Format_BGR888)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TransitionPreview::TransitionPreview(const std::string& outgoing_path,
+                                     const std::string& incoming_path)
+    : outgoing_(outgoing_path), incoming_(incoming_path), output_(NewPicture()) {}
+
+void TransitionPreview::SetEffect(uint32_t effect_code) {
+  transition_ = engine::CDxTransition::CreateTransition(effect_code);
+}
+
+void TransitionPreview::Restart(Time outgoing_start, Time incoming_start, Time length) {
+  outgoing_start_ = outgoing_start;
+  incoming_start_ = incoming_start;
+  length_ = length;
+  elapsed_ = 0;
+}
+
+QImage TransitionPreview::NextFrame() {
+  const bool rewind = elapsed_ == 0;
+  const media::Surface& outgoing = outgoing_.FrameAt(outgoing_start_ + elapsed_, rewind);
+  const media::Surface& incoming = incoming_.FrameAt(incoming_start_ + elapsed_, rewind);
+  const double progress =
+      length_ > 0 ? static_cast<double>(elapsed_) / static_cast<double>(length_) : 1;
+  elapsed_ += media::kFramePeriod;
+  if (elapsed_ > length_) elapsed_ = 0;
+
+  if (!transition_) return ToImage(progress < 0.5 ? outgoing : incoming);
+  transition_->Setup(outgoing, incoming, *output_);
+  transition_->Execute(progress);
+  return ToImage(*output_);
+}
+
+TransitionPreview::Clip::Clip(const std::string& path)
+    : readable_(!Failed(reader_.OpenVideo(path))), picture_(NewPicture()) {}
+
+const media::Surface& TransitionPreview::Clip::FrameAt(Time time, bool rewind) {
+  if (!readable_ || time == picture_time_) return *picture_;
+  picture_time_ = time;
+  if (rewind) Rewind(time);
+  while (sample_end_ <= time && ReadNext()) continue;
+  const media::Surface* frame = nullptr;
+  if (!Failed(reader_.GetSurface(frame))) engine::BltWholeSurface(*frame, *picture_);
+  return *picture_;
+}
+
+// A file may end before its clip does, so the search for a frame goes backward from there.
+void TransitionPreview::Clip::Rewind(Time time) {
+  constexpr Time kStepBack = media::kSecond / 2;
+  Time duration = 0;
+  reader_.GetDuration(duration);
+  for (time = std::min(time, duration);; time -= kStepBack) {
+    reader_.Seek(std::max<Time>(time, 0));
+    if (ReadNext() || time <= 0) return;
+  }
+}
+
+bool TransitionPreview::Clip::ReadNext() {
+  const media::Surface* frame = nullptr;
+  Time start = 0;
+  return reader_.NextVideoSample(frame) == S_OK &&
+         !Failed(reader_.GetSampleTimes(start, sample_end_)) && sample_end_ != 0;
+}
+
+}  // namespace editor
