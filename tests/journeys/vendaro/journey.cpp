@@ -61,7 +61,8 @@ void VendaroJourney::EnterDialog(const std::string& caption) {
 // Such a dialog has the caption of the one below it.
 void VendaroJourney::EnterDialogOverDialog() {
   const Desktop::Window below = target_;
-  desktop_.Await("a question", [&] { return (target_ = desktop_.WaitForActiveWindow(dialog_)) != below; });
+  desktop_.Await("a question",
+                 [&] { return (target_ = desktop_.WaitForActiveWindow(dialog_)) != below; });
   dialog_ += "-question";
   Settle();
 }
@@ -159,7 +160,8 @@ std::vector<uint32_t> VendaroJourney::ColorsIn(Area area) const {
 
 std::string CaptionOf(editor::MessageCode message) {
   using editor::StringId;
-  std::string text = LoadString(StringId{static_cast<int>(StringId::MessageBase) + static_cast<int>(message)});
+  std::string text =
+      LoadString(StringId{static_cast<int>(StringId::MessageBase) + static_cast<int>(message)});
   std::ranges::replace(text, '\n', ' ');
   return text;
 }

@@ -40,7 +40,8 @@ TEST_F(Output, EachKindIsChosenAndWritten) {
 
 TEST_F(Output, ACancelledMovieIsDeletedOrKeptAsTheUserAnswers) {
   // Ten hours, so that no machine is done before the user has cancelled.
-  const std::vector<std::string> clips(30, NumberedClip({.frames = 1200, .rate = "1"}));
+  const std::vector<std::string> clips(30,
+                                       NumberedClip({.frames = 1200, .sound = false, .rate = "1"}));
   const std::string path = TempPath("movie.mpg");
   const auto begin = [&] {
     BeginOutput(path);

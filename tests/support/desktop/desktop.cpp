@@ -52,8 +52,8 @@ Desktop::Desktop(int width, int height) {
       WriteText(fs::temp_directory_path() / "window-manager.xml", kWindowManagerSettings);
   processes_.emplace_front(std::vector<std::string>{
       "sh", "-c",
-      OnDisplay("exec openbox --sm-disable --config-file " + Quoted(settings) + " --startup " + Quoted("touch " + Quoted(ready_file)) +
-                " >/dev/null 2>&1")});
+      OnDisplay("exec openbox --sm-disable --config-file " + Quoted(settings) + " --startup " +
+                Quoted("touch " + Quoted(ready_file)) + " >/dev/null 2>&1")});
   Await("the window manager", [&] { return fs::exists(ready_file); });
 }
 
