@@ -37,12 +37,15 @@ void AddSoundLength(const AVPacket& packet, const AVStream& stream, PacketList& 
   const double length = av_get_audio_frame_duration2(codec, packet.size) / rate;
   list.lengths.push_back(estimated ? 0 : length);
 
+  if (length == 0) {
+    list.end = Seconds(packet.duration, stream).value_or(0);
+    return;
+  }
   // Padding can take up more than one packet.
-  const double whole = length > 0 ? length : Seconds(packet.duration, stream).value_or(0);
   const double padding = PaddingSamples(packet) / rate;
   const double earlier_padding =
       padding > 0 && list.count() > 1 ? std::max(list.lengths.end()[-2] - list.end, 0.0) : 0;
-  list.end = whole - padding - earlier_padding;
+  list.end = length - padding - earlier_padding;
 }
 
 }  // namespace
