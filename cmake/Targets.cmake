@@ -75,3 +75,15 @@ endfunction()
 set(SUITE_RUN_GENERATOR ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
     ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0 --unset=QT_SCALE_FACTOR
     QT_LOGGING_RULES=default.warning=false --)
+
+# The target `name` has `generator` fill a folder of the program folder.
+function(suite_generated_folder name generator folder)
+  add_custom_command(
+    OUTPUT ${name}.made
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_PROGRAM_DIR}/${folder}
+    COMMAND ${SUITE_RUN_GENERATOR} $<TARGET_FILE:${generator}> ${SUITE_PROGRAM_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${name}.made
+    DEPENDS ${generator}
+    COMMENT "Making ${folder}")
+  add_custom_target(${name} ALL DEPENDS ${name}.made)
+endfunction()

@@ -20,9 +20,10 @@ QString FamilyOfFace(const std::string& face) {
 }
 
 QFont ToFont(const LOGFONT& description) {
+  const std::string face = os::FaceName(description);
   QFont font;
   // The second family supplies the Japanese characters that a Latin face lacks.
-  font.setFamilies({FamilyOfFace(os::FaceName(description)), FamilyOfFace({})});
+  font.setFamilies({FamilyOfFace(face), FamilyOfFace({})});
   font.setBold(description.lfWeight >= 600);
   font.setItalic(description.lfItalic != 0);
   font.setUnderline(description.lfUnderline != 0);
@@ -32,8 +33,9 @@ QFont ToFont(const LOGFONT& description) {
   const auto height =
       static_cast<int>(std::min(std::abs(int64_t{description.lfHeight}), kLargestHeight));
   font.setPixelSize(height == 0 ? kDefaultHeight : height);
-  if (description.lfHeight > 0) {
-    // A positive height is that of the whole line, which is taller than the characters.
+  if (description.lfHeight > 0 && face != os::kGothicFace && face != os::kProportionalGothicFace) {
+    // A positive height is that of the whole line, which in all but the two gothic faces is taller
+    // than the characters.
     constexpr int kMeasuringSize = 1000;
     font.setPixelSize(kMeasuringSize);
     const double size = height * kMeasuringSize / std::max(QFontMetricsF(font).height(), 1.0);

@@ -3,21 +3,21 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace ui {
 namespace {
 
 constexpr QPoint kOutside(-1, -1);
 
-QPointer<CWnd>& CaptureHolder() {
-  static QPointer<CWnd> holder;
-  return holder;
-}
+CWnd* capture_holder = nullptr;
 
 }  // namespace
 
 CWnd::CWnd(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+CWnd::~CWnd() {
+  if (HasCapture()) capture_holder = nullptr;
+}
 
 void CWnd::Create(const QRect& rect, int id, bool visible) {
   id_ = id;
@@ -47,17 +47,17 @@ void CWnd::SetTimer(int id, int milliseconds) {
 void CWnd::KillTimer(int id) { timers_.erase(id); }
 
 void CWnd::SetCapture() {
-  const QPointer<CWnd> previous = std::exchange(CaptureHolder(), this);
+  CWnd* previous = std::exchange(capture_holder, this);
   if (previous && previous != this) previous->OnCaptureChanged();
 }
 
 void CWnd::ReleaseCapture() {
   if (!HasCapture()) return;
-  CaptureHolder().clear();
+  capture_holder = nullptr;
   OnCaptureChanged();
 }
 
-bool CWnd::HasCapture() const { return CaptureHolder() == this; }
+bool CWnd::HasCapture() const { return capture_holder == this; }
 
 bool CWnd::event(QEvent* event) {
   switch (event->type()) {

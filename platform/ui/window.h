@@ -18,6 +18,7 @@ namespace ui {
 class CWnd : public QWidget, public MessageTarget {
  public:
   explicit CWnd(QWidget* parent = nullptr);
+  ~CWnd() override;
 
   // Places the window, then runs OnCreate and OnSize.
   void Create(const QRect& rect, int id = 0, bool visible = true);
