@@ -87,3 +87,15 @@ function(suite_generated_folder name generator folder)
     COMMENT "Making ${folder}")
   add_custom_target(${name} ALL DEPENDS ${name}.made)
 endfunction()
+
+# The fuzz target of the current folder, on the given libraries. Only the fuzz preset has the engine
+# that makes a program of it; other builds just compile it.
+function(suite_fuzz_target)
+  suite_folder_target(name sources)
+  if(SUITE_SANITIZE MATCHES fuzzer)
+    suite_program(${name} SOURCES ${sources} LINK ${ARGN} -fsanitize=fuzzer)
+  else()
+    add_library(${name} OBJECT ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
