@@ -12,7 +12,7 @@ class CSourceCallback : public media::ISourceCallback {
  public:
   HRESULT GetMediaType(int position, media::MediaType& type) final;
 
-  // Ends the stream at 1189 s, the length of a DV file of 4 GB.
+  // Ends the stream at 1189 s, where the DV pictures come to 4 GB.
   void SetLimit() { limited_ = true; }
 
   // May be asked from any thread.

@@ -14,6 +14,13 @@ constexpr AVRational kDefaultRate{30000, 1001};
 constexpr double kLowestRate = 0.01;
 constexpr double kHighestRate = 300;
 constexpr double kLongestFile = 100 * 3600;
+
+// In frames.
+constexpr double kPictureTolerance = 0.4;
+
+// In seconds. PCM is cut into packets anywhere, so its stamps may be those of a later sample.
+constexpr double kShortestSoundGap = 0.01;
+constexpr double kShortestPcmGap = 0.03;
 constexpr double kCountedSoundTolerance = 0.005;
 constexpr double kStampedSoundTolerance = 0.1;
 
@@ -70,23 +77,28 @@ std::optional<std::vector<double>> SortByStamps(const Demuxer& demuxer, const Pa
   return times;
 }
 
+// These stamps are counts already, and they leave room for the frames that were dropped.
+Timeline CountAviPictures(const PacketList& list, double period) {
+  std::vector<double> times;
+  for (const auto& stamp : list.decoded)
+    times.push_back(stamp.value_or(times.empty() ? 0 : times.back()));
+  // The format cannot say that the picture starts later than the sound. Writers that need to say
+  // so store the first picture at 0 all the same, with a few empty frames behind it.
+  constexpr double kLongestLeadInFrames = 4.5;
+  if (times.size() > 1 && times[1] - times[0] < kLongestLeadInFrames * period)
+    times[0] = times[1] - period;
+  return {times, {}};
+}
+
 Timeline CountPictures(const Demuxer& demuxer, const PacketList& list, const VideoIndex& index) {
-  Stamps stamps = list.decoded;
-  if (demuxer.IsFormat({"avi"})) {
-    // These stamps are counts already, and they leave room for the frames that were dropped.
-    std::vector<double> times;
-    for (const auto& stamp : stamps)
-      times.push_back(stamp.value_or(times.empty() ? 0 : times.back()));
-    return {times, {}};
-  }
-  if (IsMpegSystem(demuxer)) {
-    // A picture is shown when the packet that pushes it out of the decoder is decoded.
-    stamps.resize(stamps.size() + index.delay);
-    stamps.erase(stamps.begin(), stamps.begin() + index.delay);
-  }
   const double period = 1 / av_q2d(index.rate);
+  if (demuxer.IsFormat({"avi"})) return CountAviPictures(list, period);
+  // A picture is shown when the packet that pushes it out of the decoder is decoded.
+  Stamps stamps = list.decoded;
+  stamps.resize(stamps.size() + index.delay);
+  stamps.erase(stamps.begin(), stamps.begin() + index.delay);
   return LayOutPackets(stamps, std::vector(stamps.size(), period),
-                       {period * 0.4, LongestGap(demuxer)});
+                       {period * kPictureTolerance, LongestGap(demuxer)});
 }
 
 // How the container's clock maps to time, as the picture decides it.
@@ -129,6 +141,11 @@ std::optional<Clock> IndexVideo(Demuxer& demuxer, PacketList list, VideoIndex& i
   return Clock{stamped ? list.shown[ordinal].value_or(start) : start, timeline.clock_offsets};
 }
 
+bool IsPlainPcm(const Demuxer& demuxer) {
+  const AVCodecID codec = demuxer.stream(demuxer.audio_stream()).codecpar->codec_id;
+  return codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
+}
+
 // Where the codec does not tell a packet's length, the next stamp does.
 bool FillLengths(PacketList& list, double longest) {
   bool counted = true;
@@ -149,7 +166,8 @@ void IndexAudio(const Demuxer& demuxer, PacketList list, const std::optional<Clo
   const double longest_gap = LongestGap(demuxer);
   const bool counted = FillLengths(list, longest_gap);
   const std::vector<double> starts =
-      LayOutPackets(list.shown, list.lengths, {2 * kCountedSoundTolerance, longest_gap},
+      LayOutPackets(list.shown, list.lengths,
+                    {IsPlainPcm(demuxer) ? kShortestPcmGap : kShortestSoundGap, longest_gap},
                     clock.value_or(Clock{}).offsets)
           .starts;
 
@@ -168,11 +186,6 @@ void IndexAudio(const Demuxer& demuxer, PacketList list, const std::optional<Clo
     index.start_of_packet.push_back(ToSteps(start - *origin, index.rate));
   index.tolerance = ToSteps(counted ? kCountedSoundTolerance : kStampedSoundTolerance, index.rate);
   index.length = std::max<int64_t>(ToSteps(starts.back() + list.end - *origin, index.rate), 0);
-}
-
-bool IsPlainPcm(const Demuxer& demuxer) {
-  const AVCodecID codec = demuxer.stream(demuxer.audio_stream()).codecpar->codec_id;
-  return codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
 }
 
 // Plain PCM needs no list: only its end has to be found, by reading from the given place on.

@@ -1,5 +1,7 @@
 #include "platform/media/stream/packet_list.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavutil/intreadwrite.h>
 }
@@ -28,21 +30,33 @@ int PaddingSamples(const AVPacket& packet) {
   return size >= kPaddingOffset + 4 ? static_cast<int>(AV_RL32(skip + kPaddingOffset)) : 0;
 }
 
+double SamplesIn(const AVPacket& packet, AVCodecParameters& codec) {
+  constexpr int kDvdPcmHeaderSize = 3;
+  const int bits = codec.bits_per_coded_sample * codec.ch_layout.nb_channels;
+  // The libraries round this one down, which adds up.
+  if (codec.codec_id == AV_CODEC_ID_PCM_DVD && bits > 0)
+    return 8.0 * (packet.size - kDvdPcmHeaderSize) / bits;
+  return av_get_audio_frame_duration2(&codec, packet.size);
+}
+
 void AddSoundLength(const AVPacket& packet, const AVStream& stream, PacketList& list) {
   AVCodecParameters* codec = stream.codecpar;
   // For these the libraries only estimate from the bit rate.
   const bool estimated =
       codec->codec_id == AV_CODEC_ID_WMAV1 || codec->codec_id == AV_CODEC_ID_WMAV2;
   const double rate = std::max(codec->sample_rate, 1);
-  const double length = av_get_audio_frame_duration2(codec, packet.size) / rate;
+  const double length = SamplesIn(packet, *codec) / rate;
   list.lengths.push_back(estimated ? 0 : length);
 
+  if (length == 0) {
+    list.end = Seconds(packet.duration, stream).value_or(0);
+    return;
+  }
   // Padding can take up more than one packet.
-  const double whole = length > 0 ? length : Seconds(packet.duration, stream).value_or(0);
   const double padding = PaddingSamples(packet) / rate;
   const double earlier_padding =
       padding > 0 && list.count() > 1 ? std::max(list.lengths.end()[-2] - list.end, 0.0) : 0;
-  list.end = whole - padding - earlier_padding;
+  list.end = length - padding - earlier_padding;
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ int32_t PictureDecoder::SlotOf(const AVFrame& frame) const {
     return index_.slot_of_packet[frame.pts];
   }
   // Each packet pushes one picture out of the decoder, a fixed number of packets late.
-  const int64_t slot = frame.pkt_dts == AV_NOPTS_VALUE ? last_slot_ + 1 : frame.pkt_dts - delay();
+  // Those that come out at the end of the file fill the last slots.
+  const int64_t slot = frame.pkt_dts != AV_NOPTS_VALUE
+                           ? frame.pkt_dts - delay()
+                           : std::max(last_slot_ + 1, packets_.ordinal() + 1 - delay());
   return static_cast<int32_t>(std::clamp<int64_t>(slot, 0, packet_count_ - 1));
 }
 

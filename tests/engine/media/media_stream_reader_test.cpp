@@ -200,6 +200,16 @@ TEST(Reader, ReadsOtherSizesRatesAndLengths) {
   }
 }
 
+TEST(Reader, FindsTheLastFramesWhereTheFileEndsOnAnOpenGroup) {
+  ExpectFramesInAnyOrder(
+      NumberedClip({.kind = ClipKind::Mpv, .frames = 25, .options = "-sc_threshold 1000000000"}),
+      Counting(25));
+}
+
+TEST(Reader, AnAviThatWaitsForItsSoundDoesNotDoubleItsFirstFrame) {
+  ExpectFramesInAnyOrder(NumberedClip({.options = "-bf 0 -c:a libmp3lame"}), Counting(kFrames));
+}
+
 TEST(Reader, ConcealsADamagedFrame) {
   test::Bytes bytes = test::ReadBytes(NumberedClip({ClipKind::DvAvi}));
   std::fill_n(&bytes[bytes.size() / 2], 130'000, 0x55);
