@@ -1,7 +1,7 @@
 #include "editor/app/editor_app.h"
 
 int main(int argc, char** argv) {
-  editor::CEditorApp app(argc, argv);
-  app.InitInstance();
+  editor::CEditorApp theApp(argc, argv);
+  theApp.InitInstance();
   return 0;
 }

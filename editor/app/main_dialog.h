@@ -125,8 +125,9 @@ class CMainEditDlg : public CSkinDialog {
   void OnStoryPreview();
   void OnProjectOpen();
   void OnProjectSave();
+  bool IsReadyToRender();
   engine::OutputResult Render(const engine::OutputSettings& settings);
-  void ShowMovie(const std::string& path, const std::string& title, bool delete_on_close);
+  bool KeepMovie(const std::string& path);
 
   std::unique_ptr<engine::CStoryProject> story_ = std::make_unique<engine::CStoryProject>();
   const MainLayout& layout_;

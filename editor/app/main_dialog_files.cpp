@@ -25,10 +25,26 @@ bool IsWorthKeeping(OutputResult result) {
   return result == OutputResult::Cancelled && answer != ui::IDYES;
 }
 
+// Null when the file is no project.
+std::unique_ptr<engine::CStoryProject> ReadStory(const std::string& path) {
+  const ui::WaitCursor wait_cursor;
+  auto story = std::make_unique<engine::CStoryProject>();
+  return story->Open(path) == ProjectResult::Ok ? std::move(story) : nullptr;
+}
+
 }  // namespace
 
+// A file that has gone would stop the output only when its turn came, perhaps hours later and
+// with an earlier movie overwritten. Once the user has been told, the story does without it.
+bool CMainEditDlg::IsReadyToRender() {
+  const bool lost_a_file = !story_->RefreshClips();
+  Refresh();
+  if (lost_a_file) ShowMessage(MessageCode::ReadFailed);
+  return !lost_a_file && story_->CountValidClips() > 0;
+}
+
 void CMainEditDlg::OnMovieOutput() {
-  if (story_->CountValidClips() == 0) return;
+  if (!IsReadyToRender()) return;
   std::optional<engine::OutputSettings> settings = ChooseOutputSettings();
   if (!settings) return;
   const std::optional<std::string> path = ChooseFileToWrite(FileTypeOf(settings->type), *story_);
@@ -37,15 +53,26 @@ void CMainEditDlg::OnMovieOutput() {
 
   const std::optional<os::FileStatus> before = os::GetFileStatus(*path);
   if (IsWorthKeeping(Render(*settings))) {
-    if (RegisterFileInAlbum(*path)) return ShowMovie(*path, os::GetFileTitleOnly(*path), false);
+    if (KeepMovie(*path)) return;
     ShowMessage(MessageCode::OutputFailed);
   }
   // An output that never got to write has no claim on the file that was there.
-  if (os::GetFileStatus(*path) != before) os::RemoveFile(*path);
+  if (os::GetFileStatus(*path) == before) return;
+  os::RemoveFile(*path);
+  // The album may be showing the movie that was overwritten.
+  if (before) LoadSelectedAlbum();
+}
+
+// False when the movie cannot be read.
+bool CMainEditDlg::KeepMovie(const std::string& path) {
+  const ui::WaitCursor wait_cursor;
+  if (!RegisterFileInAlbum(path)) return false;
+  preview_->OpenClip(path, os::GetFileTitleOnly(path), true, false);
+  return true;
 }
 
 void CMainEditDlg::OnStoryPreview() {
-  if (story_->CountValidClips() == 0) return;
+  if (!IsReadyToRender()) return;
   const std::string folder = os::PrivateTempFolder();
   if (folder.empty()) {
     ShowMessage(MessageCode::WriteFailed);
@@ -55,7 +82,10 @@ void CMainEditDlg::OnStoryPreview() {
   SelectNothing();
   const std::string path = os::MakeNumberedFileName(folder + "/temp0000.avi");
   const OutputResult result = Render(PreviewMovieSettings(path));
-  if (result == OutputResult::Done) return ShowMovie(path, "PreView", true);
+  if (result == OutputResult::Done) {
+    const ui::WaitCursor wait_cursor;
+    return preview_->OpenClip(path, "PreView", true, true);
+  }
   os::RemoveFile(path);
   if (result != OutputResult::Cancelled) ShowMessage(static_cast<int>(result));
 }
@@ -67,21 +97,16 @@ OutputResult CMainEditDlg::Render(const engine::OutputSettings& settings) {
   CDropDisplayWnd& display = preview_->GetDisplayWindow();
   const OutputResult result = story_->Output(settings, {&monitor, &display, &monitor});
   display.ClearFrame();
+  repaint();
   return result;
-}
-
-void CMainEditDlg::ShowMovie(const std::string& path, const std::string& title,
-                             bool delete_on_close) {
-  const ui::WaitCursor wait_cursor;
-  preview_->OpenClip(path, title, true, delete_on_close);
 }
 
 void CMainEditDlg::OnProjectOpen() {
   if (!MayLoseChanges()) return;
   const std::optional<std::string> path = ChooseFileToOpen(kProjectFiles);
   if (!path) return;
-  auto story = std::make_unique<engine::CStoryProject>();
-  if (story->Open(*path) != ProjectResult::Ok) {
+  std::unique_ptr<engine::CStoryProject> story = ReadStory(*path);
+  if (!story) {
     ShowMessage(MessageCode::ReadFailed);
     return;
   }

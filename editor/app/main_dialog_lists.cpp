@@ -12,6 +12,7 @@
 #include "platform/os/file.h"
 #include "platform/os/module.h"
 #include "platform/os/text.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace editor {
 namespace {
@@ -83,6 +84,8 @@ void CMainEditDlg::ShowList(int button) {
 }
 
 void CMainEditDlg::LoadSelectedAlbum() {
+  // Clips that the store has not seen before are decoded for their thumbnails.
+  const ui::WaitCursor wait_cursor;
   album_index_ = FindSelectedAlbum();
   album_contents_->FillFromAlbum(album_root_, album_index_);
   SetCaption(TextAt(album_names_->GetItems(), album_index_));

@@ -15,8 +15,8 @@ std::set<std::string> AllFaces() {
                               std::string(os::kProportionalGothicFace)};
   for (const QString& family : QFontDatabase::families()) {
     // A family that is installed twice comes as "Name [Foundry]" for each.
-    if (!QFontDatabase::isPrivateFamily(family))
-      faces.insert(family.section(" [", 0, 0).toStdString());
+    const QString face = family.section(" [", 0, 0);
+    if (!QFontDatabase::isPrivateFamily(family)) faces.insert(face.toStdString());
   }
   return faces;
 }

@@ -79,6 +79,18 @@ bool CStoryProject::ContainsFile(const std::string& path) const {
   });
 }
 
+bool CStoryProject::RefreshClips() {
+  bool none_gone = true;
+  for (const ClipList& clips : tracks_.clips) {
+    for (const auto& clip : clips) {
+      const bool was_present = clip->IsValid();
+      clip->Refresh();
+      if (was_present && !clip->IsValid()) none_gone = false;
+    }
+  }
+  return none_gone;
+}
+
 bool CStoryProject::UpdateThumbnails() {
   bool any = false;
   for (const auto& clip : tracks_.clips[0]) {

@@ -43,6 +43,9 @@ class CStoryProject {
   // True when the story uses the file in any way, under this path or another.
   bool ContainsFile(const std::string& path) const;
 
+  // Looks again at the files of all clips and sounds. False when one that was present has gone.
+  bool RefreshClips();
+
   // True when any thumbnail was made again.
   bool UpdateThumbnails();
 

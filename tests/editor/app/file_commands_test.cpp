@@ -20,6 +20,22 @@ TEST_F(FileCommandsTest, NothingIsRenderedWithoutAPresentClip) {
   EXPECT_EQ(PreviewedFrame(), -1);
 }
 
+TEST_F(FileCommandsTest, AFileThatHasGoneIsReportedOnceAndCountsAgainWhenItIsBack) {
+  const std::string clip = TempPath("clip.avi");
+  const std::string away = TempPath("away.avi");
+  Drop(test::WriteBytes(clip, test::ReadBytes(test::NumberedClip({}))));
+  std::filesystem::rename(clip, away);
+  Send(WM_STORY_SELECT, 0);
+  Converse(WM_MOVIE_OUTPUT, 0, {Message("ファイルの読み込みに失敗しました")});
+  EXPECT_FALSE(QueryClipInfo(main_.get(), 0).valid);
+  Converse(WM_MOVIE_OUTPUT, 0, {});
+
+  std::filesystem::rename(away, clip);
+  Converse(WM_STORY_PREVIEW, 0, {});
+  EXPECT_TRUE(QueryClipInfo(main_.get(), 0).valid);
+  EXPECT_EQ(PreviewedFrame(), 0);
+}
+
 TEST_F(FileCommandsTest, AMovieGoesIntoTheSelectedAlbumWithItsThumbnail) {
   Drop(test::NumberedClip({.frames = 20, .first_number = 9}));
   Find<CImageTextListWnd>().SetSelection(1);
@@ -66,13 +82,17 @@ TEST_F(FileCommandsTest, CustomSettingsReachTheFile) {
 }
 
 TEST_F(FileCommandsTest, AFullDiskLeavesNoMovieAndTheOldProject) {
-  AddClips();
   const std::string project = test::WriteText(TempPath("old.vdo"), "old");
+  const std::string movie = test::WriteText(TempPath("albums/A/movie.mpg"), "old");
+  Restart();
+  ASSERT_EQ(Find<CMpegAlbumWnd>().GetCount(), 1);
+  AddClips();
   const test::FullDisk disk(5000);
   const Reply failure = Message("ファイルの書きこみに失敗しました");
 
-  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(TempPath("movie.mpg")), failure});
-  EXPECT_FALSE(os::FileExists(TempPath("movie.mpg")));
+  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), failure});
+  EXPECT_FALSE(os::FileExists(movie));
+  EXPECT_EQ(Find<CMpegAlbumWnd>().GetCount(), 0);
   Converse(WM_STORY_PREVIEW, 0, {failure});
   EXPECT_FALSE(os::FileExists(os::PrivateTempFolder() + "/temp0000.avi"));
   Converse(WM_PROJECT_SAVE, 0, {File(project), failure});

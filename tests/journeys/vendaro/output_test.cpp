@@ -93,7 +93,7 @@ TEST_F(Output, NeitherAMovieNorAProjectIsWrittenOverAClipOfTheStory) {
   Quit();
 }
 
-TEST_F(Output, AMissingClipStopsItOrIsLeftOutButStaysInTheStory) {
+TEST_F(Output, AMissingClipIsReportedAndThenLeftOutButStaysInTheStory) {
   const std::vector<std::string> clips = {
       WriteBytes(TempPath("gone.avi"), ReadBytes(NumberedClip({.frames = 20}))),
       NumberedClip({.frames = 20, .first_number = 100})};
@@ -102,12 +102,8 @@ TEST_F(Output, AMissingClipStopsItOrIsLeftOutButStaysInTheStory) {
   OpenStoryOf(clips);
   fs::remove(clips[0]);
 
-  BeginOutput(path);
-  Answer(OutputFailed);
-  EXPECT_FALSE(fs::exists(path));
-
-  // Opening the project notices that the file has gone.
-  Open(TempPath("given.vdo"));
+  Click(kOutputButton);
+  Answer(ReadFailed);
   desktop_.Screenshot("vendaro-missing-clip");
   BeginOutput(path);
   AwaitMovie();
