@@ -98,11 +98,15 @@ LRESULT CCustomDrawFileDialog::WindowProc(int message, WPARAM wparam, LPARAM) {
   return 0;
 }
 
-// Qt adds the extension only to a name without any dot. A project saved under another such name
-// would be hidden by the filter when it is to be opened again.
+// Qt adds the extension to every name without a dot, even a folder's, and to no other. A project
+// saved without it would be hidden by the filter when it is to be opened again.
 void CCustomDrawFileDialog::accept() {
-  const QFileInfo chosen(selectedFiles().value(0));
   const QString typed = name_edit_->text();
+  if (const QFileInfo folder(directory(), typed); !typed.isEmpty() && folder.isDir()) {
+    setDirectory(folder.absoluteFilePath());
+    return name_edit_->clear();
+  }
+  const QFileInfo chosen(selectedFiles().value(0));
   if (!typed.isEmpty() && !defaultSuffix().isEmpty() && !chosen.exists() &&
       !HasExtension(chosen.fileName())) {
     name_edit_->setText(typed + '.' + defaultSuffix());

@@ -1,6 +1,8 @@
 #include "editor/dialogs/title_setting_dialog.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -45,8 +47,8 @@ constexpr int kShadowOffset = 3;
 
 // Limited to the seconds that a project file can hold, which is also more than any font size.
 int WholeValue(const QString& text) {
-  constexpr double kLimit = engine::kLongestTime / media::kSecond;
-  return static_cast<int>(std::clamp(DecimalValue(text), -kLimit, kLimit));
+  constexpr int64_t kLimit = engine::kLongestTime / media::kSecond;
+  return static_cast<int>(std::clamp<double>(DecimalValue(text), -kLimit, kLimit));
 }
 
 int StyleIndexOf(const LOGFONT& font) {
@@ -128,6 +130,8 @@ void CTitleSettingDlg::OnSkinButton(int id) {
 }
 
 void CTitleSettingDlg::OnOK() {
+  // A skinned button takes no focus, so its click would leave a phrase in conversion behind.
+  QGuiApplication::inputMethod()->commit();
   // Enter comes here even while the button is disabled.
   if (text_->document()->isEmpty()) return;
   settings.text = text_->toPlainText().toStdString();

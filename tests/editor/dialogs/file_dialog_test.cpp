@@ -79,11 +79,12 @@ TEST_F(FileDialogTest, SavingAsksAboutTheNameWithItsExtension) {
 }
 
 TEST_F(FileDialogTest, OpeningEntersFoldersAndRefusesAMissingFile) {
-  const std::string path = test::WriteText(InVideos("2001.8/trip.vdo"), "work");
+  const std::string path = test::WriteText(InVideos("2001.8/summer/trip.vdo"), "work");
   ProjectDialog dialog(Open);
   const int result = Run(dialog, [&] {
     EXPECT_FALSE(EnterAndAnswer(dialog, "trip", QMessageBox::Ok).isEmpty());
     Enter("2001.8");
+    Enter("summer");
     Enter("trip");
   });
   EXPECT_EQ(result, ui::IDOK);

@@ -172,6 +172,7 @@ std::string SamplePath(const std::string& name) {
 
 std::vector<std::string> ClipPathsOf(const engine::CStoryProject& story) {
   std::vector<std::string> paths;
+  paths.reserve(story.GetClipCount());
   for (int clip = 0; clip < story.GetClipCount(); ++clip) {
     paths.push_back(story.GetClip(clip)->GetPath());
   }
