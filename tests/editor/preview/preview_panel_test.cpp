@@ -75,8 +75,9 @@ class PreviewPanelTest : public testing::Test {
 
   // Gives the earliest position that the run reported.
   Time PlayToTheEnd() {
-    main_.times.clear();
     Press(Panel::kPlayButton);
+    // The timer may have reported the old position between the press and the release.
+    main_.times.clear();
     EXPECT_TRUE(PumpUntil([&] { return IsPaused() && !main_.times.empty(); }));
     return std::ranges::min(main_.times);
   }
