@@ -109,6 +109,17 @@ TEST_F(PreviewPanelTest, AStoryClipOpensPausedWithItsMarksAndSeeksToWholeFrames)
   EXPECT_FALSE(Slider()->isEnabled());
 }
 
+// A movie takes the picture at the middle of each of its frames.
+TEST_F(PreviewPanelTest, AClipOfAnotherRateShowsThePictureThatACutThereWouldBeginWith) {
+  const std::tuple<const char*, int, int> cases[] = {{"25", 7, 6}, {"25", 9, 7}, {"60", 7, 15}};
+  for (const auto& [rate, frame, picture] : cases) {
+    panel_->OpenClip(NumberedClip({.rate = rate}), "", true, false);
+    panel_->SeekTo(FrameToTime(frame));
+    EXPECT_TRUE(ComesToShow(picture)) << rate << " at " << frame << ": " << FrameOnScreen();
+    EXPECT_EQ(Position(), FrameToTime(frame));
+  }
+}
+
 TEST_F(PreviewPanelTest, PlaysExactlyWhatLiesBetweenTheMarks) {
   const std::string recording = test::TempPath("sound.raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
