@@ -75,8 +75,8 @@ class PreviewPanelTest : public testing::Test {
 
   // Gives the earliest position that the run reported.
   Time PlayToTheEnd() {
-    main_.times.clear();
     Press(Panel::kPlayButton);
+    main_.times.clear();  // Until the button is released, the timer reports the old position.
     EXPECT_TRUE(PumpUntil([&] { return IsPaused() && !main_.times.empty(); }));
     return std::ranges::min(main_.times);
   }
