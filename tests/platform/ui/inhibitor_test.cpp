@@ -25,7 +25,7 @@ class FakeDesktop : public QDBusVirtualObject {
     const std::scoped_lock lock(mutex_);
     const QString last = call.arguments().constLast().toString();
     calls_.push_back((call.interface() + ' ' + call.member() + ' ' + last).toStdString());
-    return bus.send(call.createReply(7U));
+    return !call.isReplyRequired() || bus.send(call.createReply(7U));
   }
 
   std::vector<std::string> Calls() {
@@ -52,15 +52,15 @@ TEST(InhibitorTest, AsksWhicheverServiceTheDesktopHasAndTakesTheRequestBack) {
   }));
   setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
 
-  // The requests block this thread, so another has to answer them.
   QThread thread;
   FakeDesktop desktop;
-  desktop.moveToThread(&thread);
-  thread.start();
   QDBusConnection bus("desktop");
   bus.registerVirtualObject("/org", &desktop, QDBusConnection::SubPath);
   bus.registerService("org.freedesktop.ScreenSaver");
   bus.registerService("org.gnome.SessionManager");
+  // The requests block this thread, so another has to answer them.
+  desktop.moveToThread(&thread);
+  thread.start();
   {
     const Inhibitor suspend(Inhibitor::Kind::Suspend, "editing");
     const Inhibitor screen_saver(Inhibitor::Kind::ScreenSaver, "rendering");
