@@ -8,4 +8,5 @@ pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
+  pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 endif()

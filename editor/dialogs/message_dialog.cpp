@@ -51,7 +51,8 @@ int ShowMessage(int code) {
 CMessageDlg::CMessageDlg(const std::string& text, SkinLayout buttons, QWidget* parent)
     : CSkinDialog(Kind::Popup, parent), text_(QString::fromStdString(text)), buttons_(buttons) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  setWindowTitle("メッセージ");
+  // The text is painted, so this is the only way for the desktop to read it.
+  setWindowTitle(text_.simplified());
 }
 
 void CMessageDlg::OnOK() { EndDialog(buttons_ == SkinLayout::MessageYesNo ? ui::IDYES : ui::IDOK); }

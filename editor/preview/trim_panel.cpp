@@ -98,6 +98,7 @@ void CTrimPanelWnd::ApplyMarks(uint32_t in_ms, uint32_t out_ms) {
   out_field_->SetTime(out_ms);
   ItemMarksRecord marks{item.start, item.length, in_ms * kMillisecond, out_ms * kMillisecond};
   SendToParent(WM_STORY_SET_MARKS, ui::ToParam(&marks));
+  SendToParent(WM_STORY_CHANGED);
 }
 
 }  // namespace editor

@@ -22,6 +22,7 @@ class CStoryTimeLine : public CWndOleDrop {
   // Moves the play cursor and, unless something is being dragged, scrolls it into view. -1 hides
   // it.
   void SetPlayPosition(media::Time position);
+  media::Time play_position() const { return play_position_; }
 
   TimelineView View() const { return {compact_, zoom_, scroll_bar_->GetScrollPos()}; }
 

@@ -13,6 +13,8 @@ using LRESULT = intptr_t;
 // Windows talk by numbered messages, all on the user-interface thread.
 namespace ui {
 
+constexpr int WM_CLOSE = 0x0010;    // The desktop has asked to close the window.
+constexpr int WM_QUIT = 0x0012;     // To the main window: the program is to end.
 constexpr int WM_COMMAND = 0x0111;  // wParam: the command's id.
 constexpr int WM_VSCROLL = 0x0115;  // wParam: scroll code and position as two words.
 constexpr int WM_USER = 0x0400;

@@ -21,6 +21,10 @@ std::string MoveCommand(const Desktop::Window& window, Desktop::Point point) {
   return " mousemove --window " + window + " " + to_string(point.x) + " " + to_string(point.y);
 }
 
+// Without mouse bindings the window manager holds no click back, so that input keeps its order.
+constexpr char kWindowManagerSettings[] =
+    "<openbox_config><mouse/><theme><animateIconify>no</animateIconify></theme></openbox_config>";
+
 constexpr char kGrabScreen[] = "ffmpeg -v error -y -f x11grab -draw_mouse 0 -probesize 32 ";
 
 }  // namespace
@@ -42,11 +46,14 @@ Desktop::Desktop(int width, int height) {
           to_string(height) + "x24 2>/dev/null >" + Quoted(number_file)});
   Await("the X server", [&] { return ReadText(number_file).ends_with('\n'); });
   display_ = ":" + FirstLine(ReadText(number_file));
+  x_.emplace(display_);
 
+  const std::string settings =
+      WriteText(fs::temp_directory_path() / "window-manager.xml", kWindowManagerSettings);
   processes_.emplace_front(std::vector<std::string>{
       "sh", "-c",
-      OnDisplay("exec openbox --sm-disable --startup " + Quoted("touch " + Quoted(ready_file)) +
-                " >/dev/null 2>&1")});
+      OnDisplay("exec openbox --sm-disable --config-file " + Quoted(settings) + " --startup " +
+                Quoted("touch " + Quoted(ready_file)) + " >/dev/null 2>&1")});
   Await("the window manager", [&] { return fs::exists(ready_file); });
 }
 
@@ -88,6 +95,18 @@ void Desktop::WaitUntilClosed(const std::string& caption) const {
   Await(caption + " to close", [&] { return !FindWindow(caption); });
 }
 
+void Desktop::WaitUntilUnmanaged(const Window& window) const {
+  Await("a window to go", [&] { return !x_->IsManaged(std::stoul(window)); });
+}
+
+// Qt answers a ping before it delivers the input that came with it, but not the next one.
+void Desktop::Settle(const Window& window) const {
+  for (int round = 0; round < 2; ++round) {
+    x_->Ping(std::stoul(window));
+    Await("the program to answer", [this] { return x_->TakeAnswer(); });
+  }
+}
+
 void Desktop::MoveTo(const Window& window, Point point) const {
   Xdotool(MoveCommand(window, point));
 }
@@ -97,7 +116,7 @@ void Desktop::Click(const Window& window, Point point) const {
 }
 
 void Desktop::DoubleClick(const Window& window, Point point) const {
-  Xdotool(MoveCommand(window, point) + " click --repeat 2 --delay 10 1");
+  Xdotool(MoveCommand(window, point) + " click --repeat 2 --delay 0 1");
 }
 
 void Desktop::RightClick(const Window& window, Point point) const {
@@ -105,15 +124,16 @@ void Desktop::RightClick(const Window& window, Point point) const {
 }
 
 void Desktop::Drag(const Window& window, Point from, Point to) const {
-  // A program merges moves that reach it together, so they come at a hand's pace.
-  constexpr int kSteps = 8;
-  std::string arguments = MoveCommand(window, from) + " mousedown 1";
+  // A program merges moves that reach it together, so each waits for the one before.
+  constexpr int kSteps = 3;
+  Xdotool(MoveCommand(window, from) + " mousedown 1");
+  Settle(window);
   for (int step = 1; step <= kSteps; ++step) {
-    const Point point = {from.x + (to.x - from.x) * step / kSteps,
-                         from.y + (to.y - from.y) * step / kSteps};
-    arguments += " sleep 0.03" + MoveCommand(window, point);
+    MoveTo(window,
+           {from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+    Settle(window);
   }
-  Xdotool(arguments + " sleep 0.1 mouseup 1");
+  Xdotool("mouseup 1");
 }
 
 void Desktop::Type(const std::string& text) const { Xdotool("type --delay 2 -- " + Quoted(text)); }

@@ -7,6 +7,7 @@
 
 #include "tests/support/desktop/child_process.h"
 #include "tests/support/desktop/wait.h"
+#include "tests/support/desktop/x_client.h"
 #include "tests/support/files.h"
 
 namespace test {
@@ -46,6 +47,13 @@ class Desktop {
   Window WaitForActiveWindow(const std::string& caption) const;
   void WaitUntilClosed(const std::string& caption) const;
 
+  // Until the window manager has taken the window's frame away too, which could catch a click.
+  void WaitUntilUnmanaged(const Window& window) const;
+
+  // Returns once the window's program has handled all the input so far, or is handling the last of
+  // it in an event loop of its own, as a modal dialog does.
+  void Settle(const Window& window) const;
+
   void MoveTo(const Window& window, Point point) const;
   void Click(const Window& window, Point point) const;
   void DoubleClick(const Window& window, Point point) const;
@@ -55,6 +63,9 @@ class Desktop {
   void Drag(const Window& window, Point from, Point to) const;
 
   void Type(const std::string& text) const;
+
+  // Gives each of these characters a key, so that Type can type them as an input method would.
+  void AddKeys(std::u32string_view characters) const { x_->AddKeys(characters); }
 
   // Key names as xdotool knows them, between spaces: "Return", "alt+y", "Down Down".
   void Press(const std::string& keys) const;
@@ -68,14 +79,17 @@ class Desktop {
   // A wait that fails saves one too.
   void Screenshot(const std::string& name) const;
 
- private:
+  // Like WaitUntil, but throws when the condition never holds.
   void Await(const std::string& what, const std::function<bool()>& condition) const;
+
+ private:
   std::string OnDisplay(const std::string& command) const;
   std::string CaptionOf(const Window& window) const;
   void Xdotool(const std::string& arguments) const;
 
   std::string display_;
   std::list<ChildProcess> processes_;  // the newest first
+  std::optional<XClient> x_;
 };
 
 }  // namespace test

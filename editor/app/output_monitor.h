@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/dialogs/progress_dialog.h"
+#include "engine/story/output_views.h"
+#include "platform/ui/inhibitor.h"
+
+namespace editor {
+
+// Connects an output to the progress dialog and to the desktop's screen saver.
+class OutputMonitor : public engine::OutputProgress, public engine::DisplayKeeper {
+ public:
+  void Create() override { ProgressDlgControl(ProgressOperation::Create); }
+  void SetText(const std::string& text) override { ProgressDlgSetText(text); }
+  void Update(int done, int total) override {
+    ProgressDlgControl(ProgressOperation::Update, done, total);
+  }
+  bool Pump() override { return ProgressDlgPump(); }
+  void Destroy() override { ProgressDlgControl(ProgressOperation::Destroy); }
+
+  void KeepDisplayOn(bool on) override {
+    display_on_.reset();
+    if (on) display_on_.emplace(ui::Inhibitor::Kind::ScreenSaver, "ムービーを作成しています");
+  }
+
+ private:
+  std::optional<ui::Inhibitor> display_on_;
+};
+
+}  // namespace editor

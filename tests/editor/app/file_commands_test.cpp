@@ -1,0 +1,77 @@
+#include <sys/stat.h>
+
+#include "editor/lists/album_list.h"
+#include "editor/lists/album_name_list.h"
+#include "platform/os/file.h"
+#include "platform/os/user_folders.h"
+#include "tests/editor/app/main_dialog_fixture.h"
+
+namespace editor {
+namespace {
+
+using FileCommandsTest = MainDialogTest;
+using test::TempPath;
+
+TEST_F(FileCommandsTest, NothingIsRenderedWithoutAPresentClip) {
+  Converse(WM_MOVIE_OUTPUT, 0, {});
+  Converse(WM_STORY_PREVIEW, 0, {});
+  EXPECT_EQ(PreviewedFrame(), -1);
+}
+
+TEST_F(FileCommandsTest, AMovieGoesIntoTheSelectedAlbumWithItsThumbnail) {
+  Drop(test::NumberedClip({.frames = 20, .first_number = 9}));
+  Find<CImageTextListWnd>().SetSelection(1);
+  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(TempPath("movie"))});
+
+  EXPECT_EQ(main_->caption(), "B");
+  const std::vector<AlbumItem>& items = Find<CMpegAlbumWnd>().GetItems();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items[0].path, TempPath("movie.mpg"));
+  EXPECT_EQ(std::pair(items[0].picture.width(), items[0].picture.height()), std::pair(90, 67));
+  EXPECT_EQ(test::FrameNumberOf(items[0].picture), 9);
+  EXPECT_EQ(Selection(), StoryItemRef{});
+  EXPECT_EQ(PreviewedFrame(), 0);
+
+  const std::string text = test::WriteText(TempPath("text.mpg"), "no movie");
+  EXPECT_EQ(Send(WM_ALBUM_REGISTER_FILE, ui::ToParam(&text)), 1);
+}
+
+TEST_F(FileCommandsTest, AFullDiskLeavesNoMovieAndTheOldProject) {
+  AddClips();
+  const std::string project = test::WriteText(TempPath("old.vdo"), "old");
+  const test::FullDisk disk(5000);
+  const Reply failure = Message("ファイルの書きこみに失敗しました");
+
+  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(TempPath("movie.mpg")), failure});
+  EXPECT_FALSE(os::FileExists(TempPath("movie.mpg")));
+  Converse(WM_STORY_PREVIEW, 0, {failure});
+  EXPECT_FALSE(os::FileExists(os::PrivateTempFolder() + "/temp0000.avi"));
+  Converse(WM_PROJECT_SAVE, 0, {File(project), failure});
+  EXPECT_EQ(test::ReadText(project), "old");
+  EXPECT_TRUE(story().IsModified());
+}
+
+TEST_F(FileCommandsTest, AFileThatAnOutputCouldNotOpenIsNotDeleted) {
+  AddClips();
+  const std::string pipe = TempPath("pipe.mpg");
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+  Converse(WM_MOVIE_OUTPUT, 0,
+           {Buttons({ui::IDOK}), File(pipe), Message("ファイルの書き込みに失敗しました。")});
+  EXPECT_TRUE(std::filesystem::exists(pipe));
+}
+
+TEST_F(FileCommandsTest, ThePreviewMovieTakesAFreeNameAndLivesWhileItIsShown) {
+  Drop(test::NumberedClip({}));
+  const std::string taken = test::WriteText(os::PrivateTempFolder() + "/temp0000.avi", "taken");
+  const std::string path = os::PrivateTempFolder() + "/temp0001.avi";
+  for (int time = 0; time < 2; ++time) Send(WM_STORY_PREVIEW);
+  EXPECT_EQ(test::JudgeStream(path, "v", "width,height"), "160,120");
+  EXPECT_EQ(test::JudgeStream(path, "a", "sample_rate"), "8000");
+
+  Send(WM_STORY_SELECT, 0);
+  EXPECT_FALSE(os::FileExists(path));
+  EXPECT_EQ(test::ReadText(taken), "taken");
+}
+
+}  // namespace
+}  // namespace editor
