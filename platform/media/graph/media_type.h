@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <variant>
 
 #include "platform/media/media_time.h"
@@ -32,8 +34,9 @@ struct MediaType {
 
 // One frame, or one block of sound.
 struct MediaSample {
-  os::Bytes buffer;
-  size_t length = 0;  // Of the part of the buffer that is filled.
+  std::unique_ptr<uint8_t[]> memory;
+  std::span<uint8_t> buffer;  // All of the memory.
+  size_t length = 0;          // Of the part of the buffer that is filled.
   Time start = 0;
   Time stop = 0;
 };
