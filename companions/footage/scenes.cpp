@@ -117,8 +117,9 @@ void DrawBurst(QPainter& painter, int index, double age) {
   constexpr int kRays = 28;
   constexpr QRgb kColors[] = {0xFFD166, 0xFF6B9A, 0x6BE6FF, 0x9DFF8A};
   const QPointF centre(120 + (index * 173 + 200) % 400, 120 + index * 59 % 90);
-  if (age < 0 && age > -1)
+  if (age < 0 && age > -1) {
     Disc(painter, centre + QPointF(0, 300 * age * age), 2.5, QColor(0xFFE9B8));
+  }
   if (age < 0 || age > kLife) return;
 
   QColor color(kColors[index % std::size(kColors)]);

@@ -66,8 +66,9 @@ void WriteModuleSource(const SkinResources& resources, const std::string& folder
     add(kImageBitmapType, id, file);
     WriteFile(folder + "/pictures/" + std::to_string(id) + ".bmp", os::AsText(file));
   }
-  for (const auto& [id, buttons] : resources.layouts)
+  for (const auto& [id, buttons] : resources.layouts) {
     add(kPanelControlType, id, PanelLayout(buttons));
+  }
   WriteFile(folder + "/resources.bin", os::AsText(block.bytes()));
 
   std::ostringstream source;

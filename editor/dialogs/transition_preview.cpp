@@ -2,6 +2,7 @@
 
 #include "engine/media/frame_search.h"
 #include "engine/picture/surface.h"
+#include "platform/ui/surface_image.h"
 
 namespace editor {
 namespace {
@@ -11,12 +12,6 @@ using media::Time;
 std::unique_ptr<media::Surface> NewPicture() {
   return engine::CreateRgb24Surface(TransitionPreview::kSize.width(),
                                     TransitionPreview::kSize.height());
-}
-
-QImage ToImage(const media::Surface& picture) {
-  return QImage(picture.Row(0), picture.width(), picture.height(), picture.pitch(),
-                QImage::Format_BGR888)
-      .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -45,10 +40,10 @@ QImage TransitionPreview::NextFrame() {
   elapsed_ += media::kFramePeriod;
   if (elapsed_ > length_) elapsed_ = 0;
 
-  if (!transition_) return ToImage(progress < 0.5 ? outgoing : incoming);
+  if (!transition_) return ui::ToImage(progress < 0.5 ? outgoing : incoming);
   transition_->Setup(outgoing, incoming, *output_);
   transition_->Execute(progress);
-  return ToImage(*output_);
+  return ui::ToImage(*output_);
 }
 
 TransitionPreview::Clip::Clip(const std::string& path)

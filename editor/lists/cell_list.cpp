@@ -8,9 +8,8 @@ namespace editor {
 
 void CCellListWnd::DrawRows(QPainter& painter) {
   painter.setFont(ui::GothicFont(font_height_));
-  painter.translate(0, (CellHeight() - nominal_row_height()) / 2);
-  // The few dots that the division leaves over stay empty rather than show a sliver of a row.
-  const int end = std::min(GetListScrollPos() + VisibleRows(), GetCount());
+  painter.translate(QPoint(0, (CellHeight() - nominal_row_height()) / 2));
+  const int end = std::min(HitTest(rect().bottomLeft()) + 1, GetCount());
   for (int index = GetListScrollPos(); index < end; ++index) {
     DrawItem(painter, index);
     painter.translate(0, CellHeight());

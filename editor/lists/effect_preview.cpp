@@ -6,6 +6,7 @@
 #include "platform/media/stream/media_stream.h"
 #include "platform/os/module.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/surface_image.h"
 
 namespace editor {
 namespace {
@@ -22,10 +23,7 @@ void CAnimateCtrl::ReadFrames() {
   if (Failed(media::VideoStream::Open(path_, stream))) return;
   frame_period_ms_ = std::max(static_cast<int>(stream->frame_period() / media::kMillisecond), 1);
   while (frames_.size() < kMostFrames && stream->Read() == S_OK) {
-    const media::Surface& frame = stream->surface();
-    const QImage view(frame.Row(0), frame.width(), frame.height(), frame.pitch(),
-                      QImage::Format_BGR888);
-    frames_.push_back(view.convertToFormat(QImage::Format_RGB32));
+    frames_.push_back(ui::ToImage(stream->surface()));
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -34,7 +33,6 @@ class CDirectShowControl : public CWndOleDrop {
   // The file is then paused at its start, at its own size, and the time format is frames.
   int Open(const std::string& path);
   int Close();
-  bool IsOpen() const { return player_ != nullptr; }
 
   // Of the file last opened.
   const std::string& GetPath() const { return path_; }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/picture/surface.h"
+#include "platform/ui/surface_image.h"
 
 namespace editor {
 
@@ -10,8 +11,7 @@ QImage ImageToFill(const QWidget& window, const media::Surface& frame) {
   const QSize size = window.size() * window.devicePixelRatio();
   const auto scaled = media::Surface::Create(size.width(), size.height());
   if (!scaled || Failed(engine::BltWholeSurface(frame, *scaled))) return {};
-  return QImage(scaled->Row(0), size.width(), size.height(), scaled->pitch(), QImage::Format_BGR888)
-      .convertToFormat(QImage::Format_RGB32);
+  return ui::ToImage(*scaled);
 }
 
 }  // namespace editor

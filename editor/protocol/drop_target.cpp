@@ -87,8 +87,9 @@ DropEffect CWndOleDropTarget::OnDrop(const QDropEvent& event) {
       effect != kUseOnDrop) {
     return effect;
   }
-  if (usual != DROPEFFECT_NONE)
+  if (usual != DROPEFFECT_NONE) {
     return window_->OnDrop(data, usual, point) ? usual : DROPEFFECT_NONE;
+  }
   window_->OnDragLeave();
   return DROPEFFECT_NONE;
 }

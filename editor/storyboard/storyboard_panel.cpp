@@ -70,6 +70,14 @@ void CStoryBoardWnd::UpdateScrollButtons() {
   navigator_->update();
 }
 
+// The refresh that answers a selection would slide another clip under the pointer, and the least
+// movement before the release would then reorder the story.
+void CStoryBoardWnd::SelectClip(int clip) {
+  const int first_visible = first_visible_;
+  SendToParent(WM_STORY_SELECT, clip);
+  if (SetFirstVisible(first_visible)) UpdateScrollButtons();
+}
+
 LRESULT CStoryBoardWnd::WindowProc(int message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_SKIN_BUTTON:

@@ -30,6 +30,9 @@ class CStoryBoardWnd : public ui::CWnd {
   bool SetFirstVisible(int clip);
   void UpdateScrollButtons();
 
+  // Has the main dialog select the clip, and keeps the strip's range meanwhile.
+  void SelectClip(int clip);
+
   ui::CWnd* strip() const { return strip_; }
   ui::CWnd* navigator() const { return navigator_; }
   CStoryTimeLine* timeline() const { return timeline_; }

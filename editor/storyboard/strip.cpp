@@ -90,8 +90,8 @@ void CStoryBoardStrip::OnLButtonDown(QPoint point) {
   } else if (kTransitionMark.contains(in_cell)) {
     panel_.SendToParent(WM_STORY_EDIT_TRANSITION, clip);
   } else {
-    panel_.SendToParent(WM_STORY_SELECT, clip);
-    OfferDrag(*this, DragFormat::StoryList, ToStoryListBytes(clip));
+    panel_.SelectClip(clip);
+    StartDrag(clip);
   }
 }
 
@@ -131,6 +131,10 @@ void CStoryBoardStrip::ShowToolTip(const QHelpEvent& event) {
   if (Qt::mightBeRichText(name)) name = Qt::convertFromPlainText(name);
   const QRect cell = kCell.translated(kCellPitch * (clip - panel_.first_visible()), 0);
   if (cell.contains(event.pos())) QToolTip::showText(event.globalPos(), name, this, cell);
+}
+
+void CStoryBoardStrip::StartDrag(int clip) {
+  OfferDrag(*this, DragFormat::StoryList, ToStoryListBytes(clip));
 }
 
 bool CStoryBoardStrip::SendDrop(const QMimeData& data, DragFormat format, int position) const {

@@ -16,7 +16,7 @@ class CStoryBoardStrip : public CWndOleDrop {
   static constexpr int kCellPitch = 108;
   static constexpr int kCellHeight = 95;
 
-  explicit CStoryBoardStrip(const CStoryBoardWnd& panel) : panel_(panel) {}
+  explicit CStoryBoardStrip(CStoryBoardWnd& panel) : panel_(panel) {}
 
   LRESULT WindowProc(int message, WPARAM wparam, LPARAM lparam) override;
   bool OnDrop(const QMimeData& data, DropEffect effect, QPoint point) override;
@@ -34,9 +34,10 @@ class CStoryBoardStrip : public CWndOleDrop {
   // With the painter's origin at the cell's corner.
   void DrawClip(QPainter& painter, int clip);
   void ShowToolTip(const QHelpEvent& event);
+  void StartDrag(int clip);
   bool SendDrop(const QMimeData& data, DragFormat format, int position) const;
 
-  const CStoryBoardWnd& panel_;
+  CStoryBoardWnd& panel_;
   ThumbnailCache thumbnails_;
   CWndOleDropTarget drop_target_;
 };

@@ -17,7 +17,6 @@ constexpr int kAutoScrollTimer = 10;
 constexpr int kAutoScrollPeriod = 5;
 constexpr int kSnapDots = 8;
 constexpr int kLevelStep = 50;
-constexpr int kHighestLevel = 200;
 
 }  // namespace
 

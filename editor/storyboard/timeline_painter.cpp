@@ -25,7 +25,6 @@ constexpr QColor kTitleColor = ToColor(0x797498);
 constexpr QColor kSelectionColor = ToColor(0xFF0000);
 constexpr QColor kLeftHandleColor = ToColor(0xC6FF00);
 constexpr QColor kRightHandleColor = ToColor(0x0000FF);
-constexpr int kFullLevel = 200;
 constexpr QMargins kSelectionMargins(2, 2, 2, 2);
 constexpr int kThumbnailWidth = 40;
 
@@ -42,13 +41,11 @@ constexpr int kCursorBottom = 152;
 
 void TimelinePainter::DrawTracks() {
   for (const Track track : kTimelineTracks) {
-    const int selected = QuerySelectedColumn(main_dialog_, track);
-    const int count = QueryItemCount(main_dialog_, track);
-    for (int column = 0; column < count; ++column) {
-      DrawItem(track, column, track != Track::Video && column == selected);
+    if (track == Track::Video) {
+      DrawVideoTrack();
+    } else {
+      DrawRow(track, QuerySelectedColumn(main_dialog_, track));
     }
-    // Video clips overlap at their transitions, so the selected one is drawn again on top.
-    if (track == Track::Video && selected >= 0) DrawItem(track, selected, true);
   }
 }
 
@@ -67,6 +64,18 @@ void TimelinePainter::DrawPlayCursor(media::Time position) {
   painter_.setCompositionMode(QPainter::CompositionMode_Difference);
   painter_.fillRect(PlayCursorRect(view_, position), Qt::white);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// Video clips overlap at their transitions, so the selected one is drawn again on top.
+void TimelinePainter::DrawVideoTrack() {
+  DrawRow(Track::Video, -1);
+  const int selected = QuerySelectedColumn(main_dialog_, Track::Video);
+  if (selected >= 0) DrawItem(Track::Video, selected, true);
+}
+
+void TimelinePainter::DrawRow(Track track, int selected) {
+  const int count = QueryItemCount(main_dialog_, track);
+  for (int column = 0; column < count; ++column) DrawItem(track, column, column == selected);
 }
 
 void TimelinePainter::DrawItem(Track track, int column, bool selected) {
@@ -88,7 +97,7 @@ void TimelinePainter::FillBody(Track track, const QRect& body, int level) {
   if (body.isEmpty()) return;
   if (track == Track::Titles) return painter_.fillRect(body, kTitleColor);
   const BodyColors& colors = track == Track::Video ? kVideoColors : kAudioColors;
-  const int lower_height = body.height() * std::clamp(level, 0, kFullLevel) / kFullLevel;
+  const int lower_height = body.height() * std::clamp(level, 0, kHighestLevel) / kHighestLevel;
   painter_.fillRect(body.adjusted(0, 0, 0, -lower_height), colors.upper);
   painter_.fillRect(body.adjusted(0, body.height() - lower_height, 0, 0), colors.lower);
 }

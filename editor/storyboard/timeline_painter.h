@@ -19,6 +19,8 @@ class TimelinePainter {
   void DrawPlayCursor(media::Time position);
 
  private:
+  void DrawVideoTrack();
+  void DrawRow(engine::Track track, int selected);
   void DrawItem(engine::Track track, int column, bool selected);
   void FillBody(engine::Track track, const QRect& body, int level);
   void DrawLabel(const QRect& box, Qt::Alignment alignment, const QString& text);

@@ -11,6 +11,9 @@ namespace editor {
 constexpr engine::Track kTimelineTracks[] = {engine::Track::Video, engine::Track::Audio1,
                                              engine::Track::Audio2, engine::Track::Titles};
 
+// The sound level at which a clip's body is full.
+constexpr int kHighestLevel = 200;
+
 // How long the item shows in the story.
 media::Time ShownLength(const engine::TrackItemInfo& item, engine::Track track);
 

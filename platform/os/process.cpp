@@ -11,8 +11,9 @@ namespace os {
 ErrorCode StartProgram(const std::string& path, const std::vector<std::string>& arguments,
                        const std::string& working_folder) {
   std::vector<char*> words{const_cast<char*>(path.c_str())};
-  for (const std::string& argument : arguments)
+  for (const std::string& argument : arguments) {
     words.push_back(const_cast<char*>(argument.c_str()));
+  }
   words.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;

@@ -3,6 +3,7 @@
 #include "editor/lists/album_name_list.h"
 #include "editor/skin/resource_module.h"
 #include "platform/os/file.h"
+#include "platform/os/module.h"
 #include "platform/os/path.h"
 #include "tests/editor/lists/list_fixture.h"
 
@@ -91,11 +92,15 @@ TEST_F(AlbumListTest, ListsTheMediaFilesThatExistAndDragsThemAsClips) {
 
 using AudioListTest = ListTest<CMpegAlbumAudioWnd>;
 
-TEST_F(AudioListTest, ListsOnlySounds) {
+TEST_F(AudioListTest, ListsTheProgramsMp3FilesAndThenTheAlbumsSounds) {
   for (const char* name : {"a.WAV", "b.avi", "c.mp3"}) WriteText(TempPath("root/a/") + name, "");
+  const std::string mp3 = WriteText(os::GetModuleDir() + "/shipped.MP3", "");
+  const std::string wav = WriteText(os::GetModuleDir() + "/shipped.wav", "");
   list_->FillFromAlbum(TempPath("root"), 0);
-  EXPECT_EQ(NamesIn(*list_), (Names{"a.WAV", "c.mp3"}));
-  EXPECT_TRUE(DragAt(10, DragFormat::Movie));
+  os::RemoveFile(mp3);
+  os::RemoveFile(wav);
+  EXPECT_EQ(NamesIn(*list_), (Names{"shipped.MP3", "a.WAV", "c.mp3"}));
+  EXPECT_EQ(DragAt(10, DragFormat::Movie).value().Path(), mp3);
 }
 
 using PictureListTest = ListTest<CMpegChromakeyWnd>;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/ui/application.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/editor/fake_parent.h"
 #include "tests/support/files.h"
@@ -44,6 +45,17 @@ TEST_F(DirectShowControlTest, StaysClosedWhenTheFileCannotBePlayed) {
   }
   EXPECT_EQ(position, 5);
   EXPECT_TRUE(image.empty());
+}
+
+TEST_F(DirectShowControlTest, WithoutAPlaceItIsAHiddenChildOfTheMainWindow) {
+  ui::SetMainWindow(&parent_);
+  CDirectShowControl control;
+  control.Create();
+  EXPECT_EQ(control.parentWidget(), &parent_);
+  EXPECT_TRUE(control.size().isNull());
+  ASSERT_EQ(control.Open(NumberedClip({})), 0);
+  EXPECT_EQ(control.geometry(), QRect(0, 0, 320, 240));
+  EXPECT_TRUE(control.isHidden());
 }
 
 TEST_F(DirectShowControlTest, CountsInFramesTimeOrBytes) {

@@ -60,6 +60,19 @@ TEST_F(StripTest, ScrollsAsFarAsOneEmptyCellAndARefreshPullsItBack) {
   EXPECT_EQ(test::ColorAt(strip_, InCell(0)), ClipColor(0));
 }
 
+TEST_F(StripTest, AClickedClipStaysUnderThePointer) {
+  main_.handlers[WM_STORY_SELECT] = [this](WPARAM, LPARAM) {
+    Refresh();
+    return 0;
+  };
+  AddClips(10);
+  ScrollRight(5);
+  test::Click(strip_, InCell(4));
+  EXPECT_EQ(main_.selection.column, 9);
+  EXPECT_EQ(test::ColorAt(strip_, InCell(4)), ClipColor(9));
+  EXPECT_EQ(Arrows(), "<");
+}
+
 TEST_F(StripTest, SwitchesViewsAndDeletesTheSelection) {
   AddClips(10);
   ScrollRight(1);
