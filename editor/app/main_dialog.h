@@ -71,7 +71,8 @@ class CMainEditDlg : public CSkinDialog {
 
   // main_dialog_lists.cpp
   void CreateLists();
-  void FillAlbumNames(const std::string& last_album);
+  void FillAlbumNames(const std::string& key_to_select);
+  int FindSelectedAlbum();
   void ShowList(int button);
   void OnShowVideoAlbum() { ShowList(kVideoAlbumButton); }
   void LoadSelectedAlbum();
@@ -138,6 +139,7 @@ class CMainEditDlg : public CSkinDialog {
   CTrimPanelWnd* trim_panel_ = nullptr;
   int album_index_ = 0;
   std::string album_root_;
+  std::vector<std::string> album_keys_;  // One for each of the names.
   std::string caption_;
   bool tool_tips_on_ = true;
 };

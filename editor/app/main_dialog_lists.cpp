@@ -1,5 +1,7 @@
 // The main dialog's left panel: its four lists, and the albums behind two of them.
 
+#include <algorithm>
+
 #include "companions/album_store/album_store.h"
 #include "companions/album_store/thumbnails.h"
 #include "editor/app/main_dialog.h"
@@ -23,6 +25,17 @@ os::RegKey SettingsKey() {
   return os::RegKey::Create(os::RegRoot::LocalMachine, LoadString(StringId::SettingsKey));
 }
 
+std::string TextAt(const std::vector<std::string>& texts, int index) {
+  return index >= 0 && index < std::ssize(texts) ? texts[index] : "";
+}
+
+// Case only decides between keys that differ in nothing else. An unknown key gives the first album.
+int IndexOfKey(const std::vector<std::string>& keys, const std::string& key) {
+  auto found = std::ranges::find(keys, key);
+  if (found == keys.end()) found = std::ranges::find(keys, os::ToLower(key), os::ToLower);
+  return found == keys.end() ? 0 : static_cast<int>(found - keys.begin());
+}
+
 }  // namespace
 
 void CMainEditDlg::CreateLists() {
@@ -40,17 +53,22 @@ void CMainEditDlg::CreateLists() {
   ShowList(kVideoAlbumButton);
 }
 
-void CMainEditDlg::FillAlbumNames(const std::string& last_album) {
+void CMainEditDlg::FillAlbumNames(const std::string& key_to_select) {
   const std::optional<AlbumStore> store = AlbumStore::Open(album_root_);
-  if (!store) return;
   std::vector<std::string> names;
-  std::optional<int> last;
-  for (int album = 0; album < store->AlbumCount(); ++album) {
+  album_keys_.clear();
+  for (int album = 0; store && album < store->AlbumCount(); ++album) {
     names.push_back(*store->AlbumName(album));
-    if (!last && os::EqualsIgnoringCase(*store->AlbumKey(album), last_album)) last = album;
+    album_keys_.push_back(*store->AlbumKey(album));
   }
   album_names_->SetItems(std::move(names));
-  album_names_->SetSelection(last.value_or(0));
+  album_names_->SetSelection(IndexOfKey(album_keys_, key_to_select));
+}
+
+// The store numbers its albums anew when the user has added or removed one meanwhile.
+int CMainEditDlg::FindSelectedAlbum() {
+  FillAlbumNames(TextAt(album_keys_, album_names_->GetSelection()));
+  return album_names_->GetSelection();
 }
 
 void CMainEditDlg::ShowList(int button) {
@@ -65,25 +83,22 @@ void CMainEditDlg::ShowList(int button) {
 }
 
 void CMainEditDlg::LoadSelectedAlbum() {
-  album_index_ = album_names_->GetSelection();
+  album_index_ = FindSelectedAlbum();
   album_contents_->FillFromAlbum(album_root_, album_index_);
-  const bool named = album_index_ >= 0 && album_index_ < album_names_->GetCount();
-  SetCaption(named ? album_names_->GetItems()[album_index_] : "");
+  SetCaption(TextAt(album_names_->GetItems(), album_index_));
 }
 
 void CMainEditDlg::SaveLastAlbum() const {
-  const std::optional<AlbumStore> store = AlbumStore::Open(album_root_);
-  const std::string key = store ? store->AlbumKey(album_index_).value_or("") : "";
-  WriteRegString(key, SettingsKey(), StringId::LastAlbumValue);
+  WriteRegString(TextAt(album_keys_, album_index_), SettingsKey(), StringId::LastAlbumValue);
 }
 
 // False only for a movie that cannot be read; one that merely finds no album is sound.
 bool CMainEditDlg::RegisterFileInAlbum(const std::string& path) {
   std::optional<AlbumStore> store = AlbumStore::Open(album_root_);
-  if (album_names_->GetSelection() < 0 || !store || !os::FileExists(path)) return true;
+  if (!store || !os::FileExists(path)) return true;
   const os::PackedDib thumbnail = companions::MakeThumbnail(path);
   if (thumbnail.empty()) return false;
-  store->AddFile(album_names_->GetSelection(), path, thumbnail);
+  store->AddFile(FindSelectedAlbum(), path, thumbnail);
   LoadSelectedAlbum();
   return true;
 }

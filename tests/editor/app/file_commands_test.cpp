@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <QComboBox>
+
 #include "editor/lists/album_list.h"
 #include "editor/lists/album_name_list.h"
 #include "platform/os/file.h"
@@ -21,6 +23,7 @@ TEST_F(FileCommandsTest, NothingIsRenderedWithoutAPresentClip) {
 TEST_F(FileCommandsTest, AMovieGoesIntoTheSelectedAlbumWithItsThumbnail) {
   Drop(test::NumberedClip({.frames = 20, .first_number = 9}));
   Find<CImageTextListWnd>().SetSelection(1);
+  std::filesystem::create_directory(TempPath("albums/A2"));
   Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(TempPath("movie"))});
 
   EXPECT_EQ(main_->caption(), "B");
@@ -34,6 +37,32 @@ TEST_F(FileCommandsTest, AMovieGoesIntoTheSelectedAlbumWithItsThumbnail) {
 
   const std::string text = test::WriteText(TempPath("text.mpg"), "no movie");
   EXPECT_EQ(Send(WM_ALBUM_REGISTER_FILE, ui::ToParam(&text)), 1);
+}
+
+TEST_F(FileCommandsTest, CustomSettingsReachTheFile) {
+  // The lists are named by their control ids.
+  const auto output = [&](const std::string& path, int format, int custom,
+                          const std::map<QString, QString>& lists) {
+    const Reply choose = [&](QWidget* dialog) {
+      Buttons({format, custom})(dialog);
+      for (const auto& [id, text] : lists) dialog->findChild<QComboBox*>(id)->setCurrentText(text);
+      Buttons({ui::IDOK})(dialog);
+    };
+    Converse(WM_MOVIE_OUTPUT, 0, {choose, File(path)});
+  };
+  Drop(test::NumberedClip({}));
+
+  const std::string avi = TempPath("movie.avi");
+  output(avi, 15000, 15101,
+         {{"1016", "Motion JPEG"}, {"1017", "160x120"}, {"1018", "15"}, {"1019", "22050"}});
+  EXPECT_EQ(test::JudgeStream(avi, "v", "codec_name,width,nb_frames"), "mjpeg,160,30");
+  EXPECT_EQ(test::JudgeStream(avi, "a", "sample_rate"), "22050");
+
+  const std::string mpeg = TempPath("movie.mpg");
+  output(mpeg, 15002, 15303, {{"1031", "320x240"}, {"1033", "192"}});
+  EXPECT_THAT(test::JudgeStream(mpeg, "v", "codec_name,width"),
+              testing::StartsWith("mpeg2video,320"));
+  EXPECT_EQ(test::JudgeStream(mpeg, "a", "bit_rate"), "192000");
 }
 
 TEST_F(FileCommandsTest, AFullDiskLeavesNoMovieAndTheOldProject) {

@@ -132,12 +132,10 @@ class MakingAMovie : public VendaroJourney {
 
   void ExpectPlaying() {
     AwaitMovie();
+    std::vector<uint32_t> first;
+    desktop_.Await("the first frame", [&] { return (first = ColorsIn(kPreviewPicture))[0] != 0; });
     Click(kPlayButton);
-    // The first change may be the first frame's arrival.
-    for (int change = 0; change < 2; ++change) {
-      const std::vector<uint32_t> before = ColorsIn(kPreviewPicture);
-      desktop_.Await("the picture to move", [&] { return ColorsIn(kPreviewPicture) != before; });
-    }
+    desktop_.Await("the picture to move", [&] { return ColorsIn(kPreviewPicture) != first; });
   }
 };
 
