@@ -12,6 +12,7 @@ struct Area {
 };
 
 constexpr Point kArrangeAlbumsTab{428, 14}, kTapeTab{598, 14};
+constexpr Point kHelpButton{906, 14};
 constexpr Point kToolTipsButton{936, 14}, kMinimiseButton{974, 14}, kQuitButton{1004, 14};
 constexpr Point kVideoTab{66, 50}, kPicturesTab{114, 50}, kEffectsTab{163, 50};
 constexpr Point ListRow(int row) { return {86, 136 + 63 * row}; }

@@ -10,6 +10,10 @@ namespace {
 namespace fs = std::filesystem;
 using StartUp = VendaroJourney;
 
+void WriteScript(const std::string& path, const std::string& command) {
+  fs::permissions(WriteText(path, "#!/bin/sh\n" + command + "\n"), fs::perms::owner_all);
+}
+
 struct Screen {
   int width, height;
   Point corner;  // Of the main dialog.
@@ -80,10 +84,23 @@ TEST_F(StartUp, ASecondStartBringsTheFirstBack) {
   Quit();
 }
 
+TEST_F(StartUp, TheHelpButtonHandsTheGuideToTheDesktop) {
+  WriteScript(TempPath("bin/xdg-open"), "echo \"$1\" >\"$0.opened\"");
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (TempPath("bin:") + path).c_str(), 1);
+  Start();
+  setenv("PATH", path.c_str(), 1);
+
+  Click(kHelpButton);
+  desktop_.Await("the guide", [] {
+    return ReadText(TempPath("bin/xdg-open.opened")).ends_with("/Vendaro.html\n");
+  });
+  Quit();
+}
+
 TEST_F(StartUp, TheEditorMakesWayOnceASiblingIsReady) {
   const fs::path folder = TempPath("program folder; $(exit)");
-  WriteText(folder / "QuelDV", "#!/bin/sh\necho \"$# $1\" >arguments\n");
-  fs::permissions(folder / "QuelDV", fs::perms::owner_all);
+  WriteScript(folder / "QuelDV", "echo \"$# $1\" >arguments");
   fs::copy(os::ShippedFilePath("Vendaro.exe"), folder);
   fs::copy(os::ShippedFilePath("VendaroRes.dll"), folder);
   Start(folder / "Vendaro");
