@@ -24,7 +24,7 @@ TEST(Inhibitor, AsksWhicheverServiceTheDesktopHasUntilItGoesAway) {
     const Inhibitor screen_saver(Inhibitor::Kind::ScreenSaver, "Editor", "rendering");
     const std::vector<std::string> events = desktop.Events(2);
     EXPECT_THAT(events, Contains("org.freedesktop.ScreenSaver.Inhibit Editor rendering"));
-    EXPECT_THAT(events, Not(Contains("hung up")));
+    EXPECT_THAT(events, testing::Not(Contains("hung up")));
   }
   EXPECT_THAT(desktop.Events(4), Contains("hung up"));
 }
