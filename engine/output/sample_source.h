@@ -10,7 +10,7 @@ namespace engine {
 enum class FillResult { Failed = -1, End = 0, Filled = 1 };
 
 // Where an output's frames and sound come from. The two fills are called on two streaming threads,
-// at the same time. The buffers arrive uncleared.
+// at the same time.
 class SampleSource {
  public:
   virtual ~SampleSource() = default;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <variant>
 
 #include "platform/media/media_time.h"
@@ -34,9 +32,8 @@ struct MediaType {
 
 // One frame, or one block of sound.
 struct MediaSample {
-  std::unique_ptr<uint8_t[]> memory;
-  std::span<uint8_t> buffer;  // All of the memory.
-  size_t length = 0;          // Of the part of the buffer that is filled.
+  os::Bytes buffer;
+  size_t length = 0;  // Of the part of the buffer that is filled.
   Time start = 0;
   Time stop = 0;
 };

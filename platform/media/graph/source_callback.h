@@ -13,14 +13,7 @@ class SampleAllocator {
     buffer_size_ = size;
     return S_OK;
   }
-
-  // The buffer is not cleared: the source writes all that is used of it.
-  MediaSample NewSample() const {
-    MediaSample sample;
-    sample.memory = std::make_unique_for_overwrite<uint8_t[]>(buffer_size_);
-    sample.buffer = {sample.memory.get(), buffer_size_};
-    return sample;
-  }
+  MediaSample NewSample() const { return {.buffer = os::Bytes(buffer_size_)}; }
 
  private:
   static constexpr size_t kLargestBuffer = 256 << 20;

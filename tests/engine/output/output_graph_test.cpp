@@ -31,7 +31,6 @@ class PatternSource : public SampleSource {
   FillResult FillVideoSample(std::span<uint8_t> buffer, int width, int height, int row_size,
                              Time& start, Time& stop) override {
     if (frame_ == frames_) return FillResult::End;
-    std::ranges::fill(buffer, 0);
     for (int y = noisy_ ? 0 : height / 2; y < height; ++y) {
       uint8_t* const row = buffer.data() + y * row_size;
       for (int x = 0; x < 3 * width; ++x)
