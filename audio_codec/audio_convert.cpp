@@ -15,17 +15,17 @@ constexpr ByteOrder kHostOrder =
     std::endian::native == std::endian::big ? ByteOrder::BigEndian : ByteOrder::LittleEndian;
 
 Result ConfigureChain(AudioConvertContext& context) try {
-  const MpaFrameHeader& header = context.decoder->header;
-  context.output_format.channels = header.channels;
+  const MpaDecoder& decoder = *context.decoder;
+  context.output_format.channels = decoder.channels;
   if (!context.pcm_kind) {
-    const int kbps = context.kbps != 0 ? context.kbps : kDefaultKbpsPerChannel * header.channels;
+    const int kbps = context.kbps != 0 ? context.kbps : kDefaultKbpsPerChannel * decoder.channels;
     Result error;
     context.encoder = MPA_EncoderCreate(error, context.output_path, context.output_format.rate,
-                                        kbps, header.channels, &context.encoder_options);
+                                        kbps, decoder.channels, &context.encoder_options);
     if (!context.encoder) return error;
   }
-  const size_t max_frames = kPcmHalfSamples / header.channels;
-  context.converter = FLT_Init({header.rate, kSampleBits, header.channels, kHostOrder},
+  const size_t max_frames = kPcmHalfSamples / decoder.channels;
+  context.converter = FLT_Init({decoder.rate, kSampleBits, decoder.channels, kHostOrder},
                                context.output_format, {}, max_frames);
   if (!context.converter) return Result::CannotCreateStage;
   context.block.resize(FLT_GetOutputSize(*context.converter, max_frames) / sizeof(int16_t));
@@ -49,7 +49,7 @@ Result PassOn(AudioConvertContext& context, std::span<const int16_t> samples, bo
   if (!frames) return Result::CannotCreateStage;
   context.frames_fed += samples.size() / channels;
 
-  const auto block = std::span(context.block).first(*frames * channels);
+  const auto block = context.last_block = std::span(context.block).first(*frames * channels);
   const Result result =
       context.encoder ? MPA_Encode(*context.encoder, block, end) : WritePcm(context, block);
   if (result == Result::Ok) context.frames_produced += *frames;
@@ -111,11 +111,12 @@ Result AudioConv_Open(std::unique_ptr<AudioConvertContext>& context, const std::
 }
 
 Result AudioConv_Write(AudioConvertContext& context, std::span<const uint8_t> data,
-                       size_t* byte_count) {
+                       std::span<const int16_t>* block, size_t* byte_count) {
   MpaBitReader& reader = context.decoder->reader;
   const uint64_t frames_before = context.frames_produced;
   if (data.empty()) MPA_EndInput(reader);
   context.had_data |= !data.empty();
+  context.last_block = {};
 
   Result result;
   do {
@@ -123,6 +124,7 @@ Result AudioConv_Write(AudioConvertContext& context, std::span<const uint8_t> da
     result = ConvertSupplied(context);
   } while (result == Result::Ok && !data.empty() && !reader.input_ended);
 
+  if (block) *block = context.last_block;
   if (byte_count) {
     *byte_count = (context.frames_produced - frames_before) * context.output_format.FrameBytes();
   }

@@ -34,6 +34,7 @@ struct AudioConvertContext {
   std::unique_ptr<MpaEncoder> encoder;
   std::unique_ptr<FltConverter> converter;
   std::vector<int16_t> block;
+  std::span<const int16_t> last_block;  // what the latest write left in it
 
   PerChannel<int16_t> last_frame;
   uint64_t frames_fed;
@@ -49,9 +50,10 @@ Result AudioConv_Open(std::unique_ptr<AudioConvertContext>& context, const std::
                       int rate, ConversionKind kind, int kbps,
                       const MpaEncoderOptions* options = nullptr);
 
-// Empty `data` ends the stream. `byte_count` receives the amount of PCM that this call produced.
+// Empty `data` ends the stream. `byte_count` receives the amount of PCM that this call produced,
+// and `block` the last block of it, in the byte order of the output and valid until the next call.
 Result AudioConv_Write(AudioConvertContext& context, std::span<const uint8_t> data,
-                       size_t* byte_count = nullptr);
+                       std::span<const int16_t>* block = nullptr, size_t* byte_count = nullptr);
 
 // Ends the stream if the caller has not, and finishes the file. Ok means that the file is whole.
 Result AudioConv_Close(std::unique_ptr<AudioConvertContext> context);

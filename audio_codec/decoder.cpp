@@ -7,6 +7,13 @@
 namespace audio_codec {
 namespace {
 
+constexpr int kLongestFrameBits = 8 * 1729;  // Layer II at 384 kbit/s and 32000 Hz
+static_assert(2 * kLongestFrameBits + kHeaderBits <= 8 * MpaBitReader::kLookAhead);
+
+std::optional<MpaFrameHeader> HeaderAhead(const MpaBitReader& reader, int bits) {
+  return ParseFrameHeader(MPA_PeekBits(reader, kHeaderBits, bits));
+}
+
 void PublishHalf(MpaDecoder& decoder) {
   decoder.published = std::span(decoder.halves[decoder.current_half]).first(decoder.write_index);
   decoder.current_half ^= 1;
@@ -14,7 +21,7 @@ void PublishHalf(MpaDecoder& decoder) {
 }
 
 void MPA_OutputPcm(const PerChannel<ChannelPcm>& pcm, int frames, MpaDecoder& decoder) {
-  const int channels = decoder.header.channels;
+  const int channels = decoder.channels;
   for (int done = 0; done < frames;) {
     const int count = std::min(frames - done, (kPcmHalfSamples - decoder.write_index) / channels);
     int16_t* out = &decoder.halves[decoder.current_half][decoder.write_index];
@@ -39,8 +46,7 @@ void SkipForeignFrame(MpaDecoder& decoder, const MpaFrameHeader& header) {
   MpaBitReader& reader = decoder.reader;
   const int64_t start = MPA_BitPosition(reader);
   const int bits = 8 * FrameBytes(header);
-  if (bits > 0 && (start == 0 || start == decoder.skipped_frame_end ||
-                   ParseFrameHeader(MPA_PeekBits(reader, kHeaderBits, bits)))) {
+  if (bits > 0 && (start == 0 || start == decoder.skipped_frame_end || HeaderAhead(reader, bits))) {
     decoder.skipped_frame_end = start + bits;
     MPA_SkipTo(reader, start + bits);
   } else {
@@ -48,18 +54,53 @@ void SkipForeignFrame(MpaDecoder& decoder, const MpaFrameHeader& header) {
   }
 }
 
-void AdoptHeader(MpaDecoder& decoder, MpaFrameHeader header) {
-  if (decoder.header.channels != 0) {
-    header.channels = decoder.header.channels;
-    header.rate = decoder.header.rate;
-  }
-  MPA_SelectAllocTable(header);
-  decoder.header = header;
+bool SameFormat(const MpaFrameHeader& a, const MpaFrameHeader& b) {
+  return a.layer == b.layer && a.rate == b.rate && a.channels == b.channels;
 }
 
-DecodeResult DecodeBody(MpaDecoder& decoder) {
+// Whether the frame that begins `ahead` bits on is followed by one of its kind.
+bool HasSuccessor(const MpaBitReader& reader, const MpaFrameHeader& header, int ahead) {
+  const int bits = 8 * FrameBytes(header);
+  const auto next = HeaderAhead(reader, ahead + bits);
+  return bits > 0 && next && SameFormat(header, *next);
+}
+
+// A recording may begin inside a frame, and a sync pattern in that remnant would fix the format of
+// the whole sound. It shows by standing alone, at odds with a run of frames that begins close by.
+bool IsFalseStart(const MpaBitReader& reader, const MpaFrameHeader& header) {
+  if (HasSuccessor(reader, header, 0)) return false;
+  for (int ahead = 8; ahead < kLongestFrameBits; ahead += 8) {
+    const auto other = HeaderAhead(reader, ahead);
+    if (other && HasSuccessor(reader, *other, ahead)) {
+      const int bits = 8 * FrameBytes(header);
+      if (ahead == bits) return false;
+      return ahead < bits || !SameFormat(header, *other) ||
+             header.bitrate_index != other->bitrate_index;
+    }
+  }
+  return false;
+}
+
+// A broadcast may change between mono and stereo at any frame.
+void MixChannels(int from, int to, PerChannel<SubbandSamples>& samples) {
+  auto& [left, right] = samples;
+  if (from < to) right = left;
+  if (from <= to) return;
+  for (int subband = 0; subband < kSubbands; ++subband) {
+    for (int slot = 0; slot < kSlotsPerFrame; ++slot) {
+      left[subband][slot] = (left[subband][slot] + right[subband][slot]) / 2;
+    }
+  }
+}
+
+DecodeResult DecodeBody(MpaDecoder& decoder, MpaFrameHeader header) {
+  if (decoder.channels == 0) {
+    decoder.channels = header.channels;
+    decoder.rate = header.rate;
+  }
+  MPA_SelectAllocTable(header);
+
   MpaBitReader& reader = decoder.reader;
-  const MpaFrameHeader& header = decoder.header;
   const int64_t start = MPA_BitPosition(reader);
   MPA_SkipTo(reader, start + kHeaderBits);
   const uint32_t check_word = header.error_protection ? MPA_GetBits(reader, kCrcBits) : 0;
@@ -76,10 +117,11 @@ DecodeResult DecodeBody(MpaDecoder& decoder) {
   PerChannel<SubbandSamples> samples{};
   MPA_ReadSamples(reader, header, side_info, samples);
   MPA_SkipTo(reader, start + 8 * FrameBytes(header));
+  MixChannels(header.channels, decoder.channels, samples);
 
   PerChannel<ChannelPcm> pcm;
   const auto synthesize = header.layer == 1 ? MPA_SynthesizeGranule : MPA_SynthesizeFrame;
-  for (int channel = 0; channel < header.channels; ++channel) {
+  for (int channel = 0; channel < decoder.channels; ++channel) {
     synthesize(decoder.synthesis[channel], samples[channel], pcm[channel]);
   }
   MPA_OutputPcm(pcm, FrameSamples(header), decoder);
@@ -99,14 +141,13 @@ DecodeResult MPA_DecodeFrame(MpaDecoder& decoder) {
   decoder.published = {};
   SyncResult sync;
   while ((sync = MPA_SeekSync(reader)) == SyncResult::Found) {
-    const auto header = ParseFrameHeader(MPA_PeekBits(reader, kHeaderBits));
-    if (!header) {
+    const auto header = HeaderAhead(reader, 0);
+    if (!header || (decoder.channels == 0 && IsFalseStart(reader, *header))) {
       MPA_SkipTo(reader, MPA_BitPosition(reader) + 8);
     } else if (header->id == 0 || header->layer > 2) {
       SkipForeignFrame(decoder, *header);
     } else {
-      AdoptHeader(decoder, *header);
-      return DecodeBody(decoder);
+      return DecodeBody(decoder, *header);
     }
   }
   if (sync == SyncResult::NeedInput) return DecodeResult::NeedInput;

@@ -16,8 +16,9 @@ constexpr int kPcmHalfSamples = kMaxChannels * kSamplesPerFrame;
 struct MpaDecoder {
   MpaBitReader reader;
 
-  // Of the frame decoded last. Channels and rate are those of the first frame, and 0 before it.
-  MpaFrameHeader header;
+  // Of the PCM: those of the first frame, and 0 before it. Later frames are mixed to fit.
+  int channels;
+  int rate;
 
   // Interleaved PCM that the last call completed: a full half, or the rest at the end of the
   // stream. Empty otherwise, so every sample is here exactly once.

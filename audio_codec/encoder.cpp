@@ -40,7 +40,7 @@ Result SetUp(MpaEncoder& encoder, const std::string& path, int kbps) {
   std::printf("convert start[%.1fkHz:%dkbps]\n", rate / 1000.0, kbps);
   if (!MPA_OpenBitWriter(encoder.writer, path)) return Result::CannotOpenOutput;
 
-  encoder.fractional_slots = std::fmod(kbps / 8 * kSamplesPerFrame / (rate / 1000.0), 1);
+  encoder.fractional_slots = std::fmod(kbps / 8.0 * kSamplesPerFrame / (rate / 1000.0), 1);
   encoder.slot_lag = -encoder.fractional_slots;
   encoder.psycho = MPA_PsychoInit(encoder.header);
   return encoder.psycho ? Result::Ok : Result::NoMemory;

@@ -39,8 +39,9 @@ void AddTaps(const FilterHistory::value_type& row, int phase, int first_tap, flo
 }
 
 void Advance(FilterHistory& history, int slots) {
-  for (auto& row : history)
+  for (auto& row : history) {
     std::memmove(row.data(), row.data() + slots, kPastSlots * sizeof(float));
+  }
 }
 
 template <int Slots, bool Rounded>

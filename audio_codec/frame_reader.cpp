@@ -56,7 +56,7 @@ int ReadCodes(MpaBitReader& reader, int layer, std::span<const CodedBand> bands)
 
 // The codes of a quantiser lie evenly around zero, 2 / steps apart.
 void MPA_Dequantize(int steps, const SubbandCoding& coding, float* values) {
-  const auto middle = static_cast<float>(steps / 2);
+  const float middle = static_cast<float>(steps - 1) / 2;
   for (int part = 0; part < kParts; ++part) {
     const float step = kScaleFactors[coding.scale_index[part]] * 2 / static_cast<float>(steps);
     for (float& value : std::span(values + part * kSlotsPerPart, kSlotsPerPart)) {

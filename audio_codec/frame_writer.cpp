@@ -55,7 +55,7 @@ void MPA_WriteScaleFactors(MpaBitWriter& writer, const MpaFrameHeader& header,
 
 SampleCodes MPA_Quantize(const SubbandSamples::value_type& samples, const SubbandCoding& coding,
                          int steps) {
-  const auto middle = static_cast<float>(steps / 2);
+  const float middle = static_cast<float>(steps - 1) / 2;
   SampleCodes codes;
   for (int part = 0; part < kParts; ++part) {
     const float gain = static_cast<float>(steps) / 2 / kScaleFactors[coding.scale_index[part]];

@@ -19,7 +19,7 @@ struct PcmFormat {
   int channels;  // 1 or 2
   ByteOrder byte_order;
 
-  size_t FrameBytes() const { return static_cast<size_t>(bits / 8 * channels); }
+  size_t FrameBytes() const { return static_cast<size_t>(bits / 8) * channels; }
 };
 
 // Input frames outside the range change their format but not their rate.

@@ -88,6 +88,12 @@ int CDirectShowControl::GetCurrentImage(os::PackedDib& image) const {
   return 0;
 }
 
+int CDirectShowControl::SetSeekLead(Time lead) {
+  if (!player_) return kNotOpen;
+  player_->SetSeekLead(lead);
+  return 0;
+}
+
 int CDirectShowControl::GetVolume(int& volume) const {
   if (!player_) return kNotOpen;
   volume = player_->volume();

@@ -46,6 +46,9 @@ class CDirectShowControl : public CWndOleDrop {
   // The picture now shown, at the file's own size.
   int GetCurrentImage(os::PackedDib& image) const;
 
+  // As media::Player::SetSeekLead, for the file that is open.
+  int SetSeekLead(media::Time lead);
+
   // From media::kSilence to media::kFullVolume.
   int GetVolume(int& volume) const;
   int SetVolume(int volume);

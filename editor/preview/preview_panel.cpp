@@ -20,6 +20,10 @@ constexpr int kPositionTimerMs = 5;
 constexpr int kRestingTimerMs = 40;
 constexpr int kLoudestLevel = 100;
 
+// A movie takes the picture that reaches the middle of each of its frames. In a clip of another
+// rate that may be a later one than at the frame's start, and the user has to see what a cut gives.
+constexpr Time kCutLead = media::kFramePeriod / 2 - 1;
+
 constexpr std::pair<int, int> kCommandOfButton[] = {{8011, WM_PROJECT_OPEN},
                                                     {8012, WM_PROJECT_SAVE},
                                                     {8013, WM_STORY_PREVIEW},
@@ -62,6 +66,8 @@ void CPreviewPanelDlg::OpenClip(const std::string& path, const std::string& titl
   video_->SetTimeFormatMediaTime();
   video_->SetVolume(volume_);
   video_->SetNotifyTarget(this, WM_GRAPH_NOTIFY);
+  video_->SetSeekLead(kCutLead);
+  SeekToFrame(0);
   video_->show();
 
   Time length = 0;

@@ -4,9 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/os/record.h"
+
 namespace stream_tool {
 
-using ByteView = std::span<const uint8_t>;
+using os::ByteView;
 
 // Bytes that are added at the back and used up from the front. Any change invalidates `bytes()`.
 class CByteBuffer {

@@ -12,11 +12,10 @@ constexpr int64_t kHalfPicture = 1502;
 
 }  // namespace
 
-bool GapMeter::Examine(int64_t display_start) {
-  const int64_t gap =
-      previous_start_ ? display_start - *previous_start_ - pictures_ * kPicturePeriod : 0;
-  previous_start_ = display_start;
-  pictures_ = 0;
+bool GapMeter::Examine(int64_t pts, int64_t pictures_before) {
+  const int64_t origin = pts - pictures_before * kPicturePeriod;
+  const int64_t gap = origin - origin_.value_or(origin);
+  origin_ = origin;
   if (std::abs(gap) > kTicksPerSecond) return false;
   deficit_ += (gap + kHalfPicture / 2) / kHalfPicture * kHalfPicture;
   return true;

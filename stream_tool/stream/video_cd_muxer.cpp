@@ -47,8 +47,9 @@ ErrorCode CVideoCdMuxer::WriteNextPack() {
 }
 
 ErrorCode CVideoCdMuxer::Write(CBitPacker pack) {
-  if (variant_ == VideoCdVariant::Type2)
+  if (variant_ == VideoCdVariant::Type2) {
     pack.Fill(kVideoLayout.pack_bytes - pack.Bytes().size(), 0);
+  }
   scr_ += std::ssize(pack.Bytes()) * kTicksPerSecond / kVideoCdByteRate;
   return writer_.Write(pack.Bytes());
 }

@@ -12,23 +12,13 @@ constexpr size_t kHeaderBytes = 8;
 
 constexpr int kVideoCdWidth = 352;
 constexpr uint8_t kNtscPelAspect = 12;
+constexpr int kNtscRateCode = 4;
 constexpr int kSequenceExtensionId = 1;
 constexpr uint8_t kProgressiveSequenceBit = 0x08;
 
-// When the first picture that is shown of the packet's GOP is due. The packet's time stamp is that
-// of the first one decoded, which in an open GOP is shown later.
-std::optional<int64_t> GopDisplayStart(const PacketContent& packet) {
-  const ByteView bytes = packet.payload;
-  if (!packet.pts || bytes.size() < kStartCodeBytes || BigEndian(bytes.first(3)) != 1 ||
-      (bytes[3] != kSequenceHeader && bytes[3] != kGopStart)) {
-    return std::nullopt;
-  }
-  for (size_t at = 0; (at = FindStartCode(bytes, at)) + kPictureHeaderBytes <= bytes.size(); ++at) {
-    if (bytes[at + 3] == kPictureStart) {
-      return *packet.pts - kPicturePeriod * TemporalReference(bytes.subspan(at));
-    }
-  }
-  return std::nullopt;
+// An access unit is a picture with the sequence and GOP headers in front of it.
+bool MayBeginUnit(uint8_t code) {
+  return code == kSequenceHeader || code == kGopStart || code == kPictureStart;
 }
 
 void AdvanceTimeCode(std::span<uint8_t> field, int64_t pictures) {
@@ -56,62 +46,86 @@ VideoWriter::VideoWriter(os::File& file, bool fill_gaps)
 
 ErrorCode VideoWriter::Write(StreamKind kind, const PacketContent& packet) {
   kind_ = kind;
-  if (const auto display_start = fill_gaps_ ? GopDisplayStart(packet) : std::nullopt) {
-    if (const ErrorCode error = FillGap(*display_start)) return error;
-  }
+  const size_t packet_start = pending_.size();
   pending_.Append(packet.payload);
-  return WritePending(false);
+  return WritePending(kHeaderBytes, packet_start, packet.pts);
 }
 
 ErrorCode VideoWriter::Finish() {
-  const ErrorCode error = WritePending(true);
+  ErrorCode error = WritePending(kStartCodeBytes, 0, std::nullopt);
+  if (!error) error = writer_.Write(pending_.bytes());
   return error ? error : writer_.Flush();
 }
 
-ErrorCode VideoWriter::FillGap(int64_t display_start) {
-  if (const ErrorCode error = WritePending(true)) return error;
-  const bool continuous = gaps_.Examine(display_start);
-  keep_next_time_code_ = !continuous;
-  // Where no picture may stand, the debt waits for the next GOP.
-  if (!continuous || !after_picture_ || !CanBuildRepeatPicture(kind_, format_) ||
-      !gaps_.TakePicture()) {
-    return os::kNoError;
-  }
-  if (kind_ == StreamKind::Mpeg1) ++time_code_offset_;
-  return writer_.Write(
-      BuildRepeatPicture(kind_, format_, static_cast<int>(pictures_in_gop_)).Bytes());
-}
-
-ErrorCode VideoWriter::WritePending(bool all) {
+// Writes as far as the first start code that has fewer than `header_bytes` bytes so far.
+ErrorCode VideoWriter::WritePending(size_t header_bytes, size_t packet_start,
+                                    std::optional<int64_t> pts) {
   const std::span<uint8_t> bytes = pending_.bytes();
-  const size_t needed = all ? kStartCodeBytes : kHeaderBytes;
-  size_t at = 0;
-  for (; (at = FindStartCode(bytes, at)) + needed <= bytes.size(); at += kStartCodeBytes) {
+  size_t written = 0, at = 0;
+  for (; (at = FindStartCode(bytes, at)) + header_bytes <= bytes.size(); at += kStartCodeBytes) {
+    if (fill_gaps_ && !slower_than_ntsc_ && MayBeginUnit(bytes[at + 3])) {
+      // A stamp is that of the first unit to begin in its packet. Multiplexers disagree on a unit
+      // whose headers began in the packet before, so there the stamp is thrown away.
+      const auto stamp = at >= packet_start ? std::exchange(pts, std::nullopt) : std::nullopt;
+      if (place_ != Place::InHeaders && ExamineUnit(bytes.subspan(at), stamp)) {
+        if (const ErrorCode error = writer_.Write(bytes.first(at).subspan(written))) return error;
+        if (const ErrorCode error = InsertPicture()) return error;
+        written = at;
+      }
+    }
     OnHeader(bytes.subspan(at));
   }
-  const size_t done = all ? bytes.size() : at;
-  const ErrorCode error = writer_.Write(bytes.first(done));
-  pending_.Consume(done);
+  const ErrorCode error = writer_.Write(bytes.first(at).subspan(written));
+  pending_.Consume(at);
   return error;
+}
+
+// Whether a picture is due in front of the unit.
+bool VideoWriter::ExamineUnit(ByteView unit, std::optional<int64_t> pts) {
+  const bool opens_gop = unit[3] != kPictureStart;
+  awaits_stamp_ |= opens_gop;
+  const bool continuous = !awaits_stamp_ || !pts || Measure(unit, *pts);
+  keep_next_time_code_ = opens_gop && !continuous;
+  // Where no picture may stand, the debt waits for the next GOP.
+  return opens_gop && continuous && place_ == Place::InPicture &&
+         CanBuildRepeatPicture(kind_, format_) && gaps_.TakePicture();
+}
+
+// False at a cut. Pictures come in decoding order; the temporal reference tells when one is shown.
+bool VideoWriter::Measure(ByteView unit, int64_t pts) {
+  int64_t before_gop = pictures_before_gop_;
+  for (size_t at = 0; (at = FindStartCode(unit, at)) + kPictureHeaderBytes <= unit.size(); ++at) {
+    if (unit[at + 3] == kGopStart) before_gop = pictures_;
+    if (unit[at + 3] == kPictureStart) {
+      awaits_stamp_ = false;
+      return gaps_.Examine(pts, before_gop + TemporalReference(unit.subspan(at)));
+    }
+  }
+  return true;
+}
+
+ErrorCode VideoWriter::InsertPicture() {
+  if (kind_ == StreamKind::Mpeg1) ++time_code_offset_;
+  const auto temporal_reference = static_cast<int>(pictures_ - pictures_before_gop_);
+  return writer_.Write(BuildRepeatPicture(kind_, format_, temporal_reference).Bytes());
 }
 
 void VideoWriter::OnHeader(std::span<uint8_t> header) {
   const bool whole = header.size() >= kHeaderBytes;
   switch (header[3]) {
     case kPictureStart:
-      ++pictures_in_gop_;
-      gaps_.CountPicture();
-      after_picture_ = true;
+      ++pictures_;
+      place_ = Place::InPicture;
       break;
     case kGopStart:
-      pictures_in_gop_ = 0;
-      after_picture_ = false;
-      if (!std::exchange(keep_next_time_code_, false) && time_code_offset_ > 0 && whole) {
+      pictures_before_gop_ = pictures_;
+      place_ = Place::InHeaders;
+      if (!keep_next_time_code_ && time_code_offset_ > 0 && whole) {
         AdvanceTimeCode(header.subspan(kStartCodeBytes, 4), time_code_offset_);
       }
       break;
     case kSequenceHeader:
-      after_picture_ = false;
+      place_ = Place::InHeaders;
       if (whole) OnSequenceHeader(header);
       break;
     case kExtensionStart:
@@ -120,7 +134,7 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
       }
       break;
     case kSequenceEnd:
-      after_picture_ = false;
+      place_ = Place::OutsideSequence;
       break;
     default:
       break;
@@ -135,6 +149,7 @@ void VideoWriter::OnSequenceHeader(std::span<uint8_t> header) {
     header[7] = kNtscPelAspect << 4 | (header[7] & 0x0F);
   }
   format_ = {width, height};
+  slower_than_ntsc_ = (header[7] & 0x0F) < kNtscRateCode;
 }
 
 }  // namespace stream_tool

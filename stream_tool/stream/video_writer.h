@@ -9,7 +9,8 @@ namespace stream_tool {
 // Turns the payloads of a video's packets into its elementary-stream file. It marks MPEG-1 pictures
 // 352 dots wide with the pel aspect of NTSC. With gap filling it repeats a picture for each one
 // that the time stamps say is missing, at most one in front of a GOP, and moves the MPEG-1 time
-// codes on to match. Gaps are only measured at packets that begin with a sequence or GOP header.
+// codes on to match. A GOP is measured at its first picture with a time stamp; where that is not
+// its very first, what is missing goes in front of the next GOP.
 class VideoWriter {
  public:
   VideoWriter(os::File& file, bool fill_gaps);
@@ -18,8 +19,12 @@ class VideoWriter {
   [[nodiscard]] ErrorCode Finish();
 
  private:
-  ErrorCode FillGap(int64_t display_start);
-  ErrorCode WritePending(bool all);
+  enum class Place { OutsideSequence, InHeaders, InPicture };
+
+  ErrorCode WritePending(size_t header_bytes, size_t packet_start, std::optional<int64_t> pts);
+  bool ExamineUnit(ByteView unit, std::optional<int64_t> pts);
+  bool Measure(ByteView unit, int64_t pts);
+  ErrorCode InsertPicture();
   void OnHeader(std::span<uint8_t> header);
   void OnSequenceHeader(std::span<uint8_t> header);
 
@@ -29,9 +34,12 @@ class VideoWriter {
   CByteBuffer pending_;  // held back because a header may go on in the next packet
 
   PictureFormat format_;
+  bool slower_than_ntsc_ = false;  // then every GOP would seem to end in a gap
   GapMeter gaps_;
-  int64_t pictures_in_gop_ = 0;
-  bool after_picture_ = false;  // and not after a header or the end of a sequence
+  Place place_ = Place::OutsideSequence;
+  int64_t pictures_ = 0;  // of the input
+  int64_t pictures_before_gop_ = 0;
+  bool awaits_stamp_ = false;
   int64_t time_code_offset_ = 0;
   bool keep_next_time_code_ = false;
 };

@@ -64,6 +64,17 @@ TEST(AudioConvert, OutputDoesNotDependOnHowTheInputIsCut) {
   }
 }
 
+TEST(AudioConvert, HandsOutTheLastBlockAndTheByteCount) {
+  const Bytes stream = Stream(20);
+  const Samples whole = Convert(stream).WavSamples();
+  std::unique_ptr<AudioConvertContext> context;
+  AudioConv_Open(context, test::TempPath("out.wav"), 0, ConversionKind::Wav, 0);
+  std::span<const int16_t> block;
+  size_t bytes = 0;
+  ASSERT_EQ(AudioConv_Write(*context, stream, &block, &bytes), Result::Ok);
+  EXPECT_TRUE(std::ranges::equal(block, std::span(whole).first(bytes / 2).last(2304)));
+}
+
 TEST(AudioConvert, ReportsAFullDiskWhereverItStrikes) {
   const Bytes stream = Stream(60);
   for (const ConversionKind kind : kKinds) {

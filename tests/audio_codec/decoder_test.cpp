@@ -119,11 +119,40 @@ TEST(Decoder, KeepsEverySampleOnceWhereverTheStreamIsCut) {
   }
 }
 
-TEST(Decoder, KeepsTheChannelCountOfTheFirstFrame) {
-  Bytes stream = RandomFrames(2, 48000, 96, ChannelMode::SingleChannel, false, 1);
-  const Bytes stereo = StereoFrames(2);
-  stream.insert(stream.end(), stereo.begin(), stereo.end());
-  EXPECT_EQ(Convert(stream, kAsItIs).WavSamples().size(), 3 * 1152);
+TEST(Decoder, MixesLaterFramesToTheChannelCountOfTheFirst) {
+  const Bytes mono = Encoded(Tone(48000, 1, 4608, 4000), 48000, 96, 1, true);
+  Samples left_only = Tone(48000, 2, 4608, 8000);
+  for (size_t i = 1; i < left_only.size(); i += 2) left_only[i] = 0;
+  const Bytes stereo = Encoded(left_only, 48000, 224, 2, true);
+
+  const Samples expected = Convert(mono, kAsItIs).WavSamples();
+  for (const size_t channels : {1, 2}) {
+    Bytes stream = channels == 1 ? mono : stereo;
+    std::ranges::copy(channels == 1 ? stereo : mono, std::back_inserter(stream));
+    const Samples samples = Convert(stream, kAsItIs).WavSamples();
+    ASSERT_EQ(samples.size(), 2 * 4608 * channels);
+    for (size_t i = 1152 * channels; i < 4608 * channels; ++i) {
+      ASSERT_NEAR(samples[4608 * channels + i], expected[i / channels], 200) << i;
+    }
+  }
+}
+
+TEST(Decoder, FindsTheFormatOfAStreamThatBeginsInsideAFrame) {
+  const Bytes stream = StereoFrames(40);
+  for (size_t frame = 1; frame < 37; ++frame) {
+    const auto from = [&](size_t at) {
+      return Convert(std::span(stream).first((frame + 3) * kFrameBytes).subspan(at), kAsItIs).file;
+    };
+    EXPECT_TRUE(from((frame - 1) * kFrameBytes + 1) == from(frame * kFrameBytes)) << frame;
+  }
+
+  // Mono at 32000 Hz: one that ends inside the remnant, and one that reaches past it.
+  for (const uint8_t bit_rate_and_rate : {0x18, 0xA8}) {
+    Bytes cut = {7, 0xFF, 0xFD, bit_rate_and_rate, 0xC0};
+    cut.resize(300);
+    std::ranges::copy(stream, std::back_inserter(cut));
+    EXPECT_TRUE(Convert(cut, kAsItIs).file == Convert(stream, kAsItIs).file);
+  }
 }
 
 }  // namespace

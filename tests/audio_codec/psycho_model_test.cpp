@@ -32,7 +32,7 @@ TEST(Fft, MatchesTheDefiningSumsAndInverts) {
         sines += input[j] * std::sin(2 * std::numbers::pi * j * k / n);
       }
       ASSERT_NEAR(a[k == n / 2 ? 1 : 2 * k], cosines, 0.01) << n << " " << k;
-      ASSERT_NEAR(k % (n / 2) == 0 ? 0 : a[2 * k + 1], sines, 0.01) << n << " " << k;
+      ASSERT_NEAR(k == 0 || k == n / 2 ? 0 : a[2 * k + 1], sines, 0.01) << n << " " << k;
     }
     FFT_RealTransform(FftDirection::Inverse, a, tables);
     for (size_t j = 0; j < n; ++j) ASSERT_NEAR(a[j] * 2 / n, input[j], 0.001) << n << " " << j;

@@ -107,7 +107,8 @@ class RandomFrameWriter {
 Samples Tone(int rate, int channels, size_t frames, double amplitude) {
   Samples samples(frames * channels);
   for (size_t i = 0; i < samples.size(); ++i) {
-    const double angle = 2 * std::numbers::pi * 1000 * (i / channels) / rate;
+    const size_t frame = i / channels;
+    const double angle = 2 * std::numbers::pi * 1000 * frame / rate;
     samples[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(angle)));
   }
   return samples;

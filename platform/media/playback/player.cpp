@@ -76,8 +76,9 @@ void Player::Stop() {
 void Player::Seek(Time time) {
   const std::scoped_lock lock(mutex_);
   if (state_ == State::Playing) HoldClock();
-  picture_time_ = std::clamp<Time>(time, 0, duration_);
-  clock_.Hold(picture_time_);
+  time = std::clamp<Time>(time, 0, duration_);
+  clock_.Hold(time);
+  picture_time_ = time + seek_lead_;
   completed_ = false;
   changed_.notify_one();
 }
@@ -111,8 +112,9 @@ void Player::Work() {
   std::unique_lock lock(mutex_);
   while (!closing_) {
     const Time now = clock_.Now();
-    // The frame that begins at the stop position is not part of the run.
-    if (state_ == State::Playing) picture_time_ = std::min(now, stop_ - 1);
+    // The frame that begins at the stop position is not part of the run, and one that a seek showed
+    // early waits for the clock.
+    if (state_ == State::Playing) picture_time_ = std::min(std::max(now, picture_time_), stop_ - 1);
     const int64_t frame = FrameAt(picture_time_);
 
     if (video_ && frame != shown) {

@@ -53,6 +53,9 @@ class Player {
   void SetStopPosition(Time time);
   Time position() const { return clock_.Now(); }
 
+  // Later seeks show the frame that lies this far past their position.
+  void SetSeekLead(Time lead) { seek_lead_ = lead; }
+
   void SetVolume(int volume);
   int volume() const { return volume_; }
 
@@ -80,6 +83,7 @@ class Player {
   Time frame_period_ = kFramePeriod;
   os::Size picture_size_;
   int volume_ = kFullVolume;
+  Time seek_lead_ = 0;
   PlayClock clock_;
 
   mutable std::mutex picture_mutex_;

@@ -75,8 +75,8 @@ class PreviewPanelTest : public testing::Test {
 
   // Gives the earliest position that the run reported.
   Time PlayToTheEnd() {
-    main_.times.clear();
     Press(Panel::kPlayButton);
+    main_.times.clear();  // Until the button is released, the timer reports the old position.
     EXPECT_TRUE(PumpUntil([&] { return IsPaused() && !main_.times.empty(); }));
     return std::ranges::min(main_.times);
   }
@@ -107,6 +107,17 @@ TEST_F(PreviewPanelTest, AStoryClipOpensPausedWithItsMarksAndSeeksToWholeFrames)
   panel_->ClearClip();
   EXPECT_EQ(Position(), -1);
   EXPECT_FALSE(Slider()->isEnabled());
+}
+
+// A movie takes the picture at the middle of each of its frames.
+TEST_F(PreviewPanelTest, AClipOfAnotherRateShowsThePictureThatACutThereWouldBeginWith) {
+  const std::tuple<const char*, int, int> cases[] = {{"25", 7, 6}, {"25", 9, 7}, {"60", 7, 15}};
+  for (const auto& [rate, frame, picture] : cases) {
+    panel_->OpenClip(NumberedClip({.rate = rate}), "", true, false);
+    panel_->SeekTo(FrameToTime(frame));
+    EXPECT_TRUE(ComesToShow(picture)) << rate << " at " << frame << ": " << FrameOnScreen();
+    EXPECT_EQ(Position(), FrameToTime(frame));
+  }
 }
 
 TEST_F(PreviewPanelTest, PlaysExactlyWhatLiesBetweenTheMarks) {

@@ -61,7 +61,7 @@ class MuxoraDialog : public testing::Test {
   }
 
   std::string DropRecording(Recording recording) {
-    const std::string path = TempPath("take 1.mpg");
+    std::string path = TempPath("take 1.mpg");
     test::WriteBytes(path, test::ReadBytes(test::ProgramStream(recording)));
     Drop(Control::InputPath, path);
     return path;

@@ -79,10 +79,10 @@ TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
                 test::ReadText(params_.audioPath));
     // Stopping short of the last audio frame keeps ffmpeg from taking the zero byte behind it for
     // a frame.
-    EXPECT_EQ(test::RunCommand(ffmpeg + " -map 0:v -f null - && " + ffmpeg +
-                               " -map 0:a -frames:a 150 -f null -")
-                  .err,
-              "");
+    for (const char* stream : {" -map 0:v", " -map 0:a -frames:a 150"}) {
+      const test::CommandResult decoded = test::RunCommand(ffmpeg + stream + " -f null -");
+      EXPECT_EQ(decoded.err, "") << stream;
+    }
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(MaterialJob, ACancelLeavesFinishedShorterFiles) {
                     joined = test::ReadText(params_.systemPath);
   const auto expect_front_of = [](const std::string& whole, const std::string& path) {
     EXPECT_TRUE(whole.starts_with(test::ReadText(path)));
-    EXPECT_NEAR(fs::file_size(path), whole.size() / 2, whole.size() / 4);
+    EXPECT_NEAR(fs::file_size(path), whole.size() / 2.0, whole.size() / 4.0);
   };
 
   cancel_in_phase_ = 115;

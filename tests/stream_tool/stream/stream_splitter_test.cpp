@@ -92,7 +92,8 @@ TEST(StreamSplitter, TakesOutWhatFfmpegCopiesApartFromTheAspect) {
 }
 
 TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
-  for (const Recording recording : {Recording::FfmpegDvd, Recording::MplexDvd}) {
+  for (const Recording recording :
+       {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
     for (const int gap : {1, 4}) {
       Bytes stream = test::ReadBytes(test::ProgramStream(recording));
       const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
@@ -119,8 +120,8 @@ TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
         "ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size + " -frames:v 2 -c:v " +
         (kind == Mpeg1 ? "mpeg1video" : "mpeg2video -flags +ildct") + " -f rawvideo -");
     const Bytes gop(text.begin(), text.end());
-    std::vector<Bytes> packets;
-    for (int i = 0; i < 3; ++i) packets.push_back(Packet(kind, kVideoStream, gop, i * 3 * 3003));
+    std::vector<Bytes> packets(3);
+    for (int i = 0; i < 3; ++i) packets[i] = Packet(kind, kVideoStream, gop, i * 3 * 3003);
     Split(Joined(packets));
     ExpectDecodes(8);
   }
@@ -171,6 +172,44 @@ TEST(StreamSplitter, CountsPicturesAndRewritesHeadersAcrossPackets) {
   EXPECT_THAT(gop_headers, ElementsAre(GopHeader(), GopHeader(1, 0, 0), GopHeader(0, 0, 1),
                                        GopHeader(0, 0, 1), GopHeader()));
   for (const size_t at : OffsetsOf(video, kSequenceHeader)) EXPECT_EQ(video[at + 7], 0xC4);
+}
+
+TEST(StreamSplitter, MeasuresGopsThatBeginInsideAPacket) {
+  const Bytes headers = Joined({SequenceHeader(352, 240), GopHeader()}), tail(9, 0x77);
+  const auto packet = [](const std::vector<Bytes>& pieces, int64_t shown) {
+    return Packet(Mpeg1, kVideoStream, Joined(pieces), shown * 3003);
+  };
+  const struct {
+    Bytes second, third;
+    std::vector<size_t> gop_lengths;
+  } cases[] = {
+      // The stamp is that of the GOP's first picture.
+      {packet({Picture(1)}, 1), packet({tail, headers, Picture(0), Picture(1)}, 3), {3, 2, 1}},
+      // The stamp is that of the picture before the GOP, so the gap shows later.
+      {packet({Picture(1), headers, Picture(0)}, 1), packet({tail, Picture(1)}, 4), {2, 3, 1}},
+      // The headers lie in the packet before, and the stamp may be either picture's.
+      {packet({Picture(1), headers}, 1), packet({Picture(0), Picture(1)}, 4), {2, 3, 1}},
+  };
+  for (const auto& [second, third, gop_lengths] : cases) {
+    const Bytes video = Split(Joined({packet({headers, Picture(0)}, 0), second, third,
+                                      packet({headers, Picture(0)}, 5)}))
+                            .video;
+    std::vector<size_t> starts = OffsetsOf(video, kSequenceHeader), lengths;
+    starts.push_back(video.size());
+    for (size_t i = 1; i < starts.size(); ++i) {
+      lengths.push_back(PicturesIn({video.begin() + starts[i - 1], video.begin() + starts[i]}));
+    }
+    EXPECT_EQ(lengths, gop_lengths);
+  }
+}
+
+TEST(StreamSplitter, TakesASlowerPictureRateForNoGap) {
+  Bytes gop = Joined({SequenceHeader(352, 288), GopHeader()});
+  gop[7] = 0x13;  // 25 pictures a second
+  for (int i = 0; i < 12; ++i) gop = Joined({gop, Picture(i)});
+  const Bytes stream =
+      Joined({Packet(Mpeg1, kVideoStream, gop, 0), Packet(Mpeg1, kVideoStream, gop, 12 * 3600)});
+  EXPECT_EQ(PicturesIn(Split(stream).video), 24);
 }
 
 TEST(StreamSplitter, InsertsNothingBehindTheEndOfASequence) {

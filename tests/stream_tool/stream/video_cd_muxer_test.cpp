@@ -48,7 +48,7 @@ Bytes Muxed(const Bytes& video, const Bytes& audio,
   EXPECT_THAT(progress, FieldsAre(100, true));
   EXPECT_EQ(muxer.Finish(), 0);
 
-  const Bytes stream = test::ReadBytes(test::TempPath("out.mpg"));
+  Bytes stream = test::ReadBytes(test::TempPath("out.mpg"));
   EXPECT_TRUE(PayloadOf(stream, kVideoStream) == video);
   EXPECT_TRUE(PayloadOf(stream, kAudioStream) == audio);
   EXPECT_EQ(OffsetsOf(stream, kSystemHeader).size(), 2);
