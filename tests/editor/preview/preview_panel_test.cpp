@@ -76,7 +76,8 @@ class PreviewPanelTest : public testing::Test {
   // Gives the earliest position that the run reported.
   Time PlayToTheEnd() {
     Press(Panel::kPlayButton);
-    main_.times.clear();  // Until the button is released, the timer reports the old position.
+    // The timer may have reported the old position between the press and the release.
+    main_.times.clear();
     EXPECT_TRUE(PumpUntil([&] { return IsPaused() && !main_.times.empty(); }));
     return std::ranges::min(main_.times);
   }
