@@ -15,7 +15,7 @@ using Clock = std::chrono::steady_clock;
 using Kind = Inhibitor::Kind;
 using Message = std::unique_ptr<DBusMessage, decltype(&dbus_message_unref)>;
 
-constexpr std::chrono::milliseconds kPatience{500};
+constexpr std::chrono::seconds kPatience{2};
 
 struct Service {
   Kind kind;

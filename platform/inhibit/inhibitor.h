@@ -8,7 +8,7 @@ namespace os {
 
 // While it lives, the desktop is asked not to suspend the machine, or not to blank the screen. On a
 // desktop without such a service it does nothing; it starts neither a bus nor a service, and waits
-// half a second at most for an answer.
+// two seconds at most for an answer.
 class Inhibitor {
  public:
   enum class Kind { Suspend, ScreenSaver };
