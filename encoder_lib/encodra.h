@@ -3,7 +3,8 @@
  * Each function converts on the calling thread and returns when the file is complete and closed.
  * Paths are UTF-8 and name local files. The result has 29.97 frames per second, is meant for a 4:3
  * display, and has stereo Layer II sound, which is silence when the source has none. The library
- * needs no display and prints nothing. Run one conversion at a time in a process.
+ * needs no display and prints nothing; where there is a desktop, it asks it to keep the screen on
+ * while it converts. Run one conversion at a time in a process.
  */
 #ifndef ENCODRA_H
 #define ENCODRA_H

@@ -5,6 +5,7 @@
 
 #include "engine/output/output_watch.h"
 #include "engine/picture/surface.h"
+#include "platform/inhibit/inhibitor.h"
 #include "platform/os/file.h"
 
 namespace encodra {
@@ -26,10 +27,12 @@ int CSourceConverter::Convert(const std::string& source, const std::string& dest
   const auto format = engine::OutputFormat::Of(settings.size, settings.audio_rate);
   engine::COutputGraphBuilder builder;
   if (!format || os::IsSameFile(source, destination) ||
-      !BuildGraph(builder, destination, *format, settings) || !OpenSource(source, *format) ||
-      !builder.Run()) {
+      !BuildGraph(builder, destination, *format, settings) || !OpenSource(source, *format)) {
     return ENCODRA_CANNOT_START;
   }
+  const os::Inhibitor display_on(os::Inhibitor::Kind::ScreenSaver, "Encodra",
+                                 "ムービーを変換しています");
+  if (!builder.Run()) return ENCODRA_CANNOT_START;
   const auto state =
       engine::WatchOutput(builder, [&] { return !callback || ReportProgress(callback); });
   builder.Stop();

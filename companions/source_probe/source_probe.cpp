@@ -4,6 +4,7 @@
 #include "platform/media/stream/file_summary.h"
 #include "platform/os/module.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): callers look the export up by this name.
 MODULE_EXPORT int16_t _GetSourceDataProperty(const char* path, engine::SourceDataBlock* block) try {
   if (!path || !block) return 1;
   const std::optional<media::FileSummary> summary = media::SummariseFile(path);

@@ -14,7 +14,7 @@ CBackdropDlg::CBackdropDlg()
     : CDialog(Kind::Popup),
       second_start_(LoadString(StringId::InstanceName)),
       second_start_watch_(second_start_.descriptor(), QSocketNotifier::Read),
-      no_suspend_(ui::Inhibitor::Kind::Suspend, "ムービーを編集しています") {
+      no_suspend_(os::Inhibitor::Kind::Suspend, "Vendaro", "ムービーを編集しています") {
   connect(&second_start_watch_, &QSocketNotifier::activated, this, [this] {
     if (second_start_.Wait({})) ComeForward();
   });

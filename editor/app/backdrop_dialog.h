@@ -2,9 +2,9 @@
 
 #include <QSocketNotifier>
 
+#include "platform/inhibit/inhibitor.h"
 #include "platform/os/named_object.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/inhibitor.h"
 
 namespace editor {
 
@@ -39,7 +39,7 @@ class CBackdropDlg : public ui::CDialog {
   CMainEditDlg* main_dialog_ = nullptr;
   os::NamedEvent second_start_;
   QSocketNotifier second_start_watch_;
-  ui::Inhibitor no_suspend_;
+  os::Inhibitor no_suspend_;
 };
 
 }  // namespace editor

@@ -4,7 +4,7 @@
 
 #include "editor/dialogs/progress_dialog.h"
 #include "engine/story/output_views.h"
-#include "platform/ui/inhibitor.h"
+#include "platform/inhibit/inhibitor.h"
 
 namespace editor {
 
@@ -21,11 +21,12 @@ class OutputMonitor : public engine::OutputProgress, public engine::DisplayKeepe
 
   void KeepDisplayOn(bool on) override {
     display_on_.reset();
-    if (on) display_on_.emplace(ui::Inhibitor::Kind::ScreenSaver, "ムービーを作成しています");
+    if (!on) return;
+    display_on_.emplace(os::Inhibitor::Kind::ScreenSaver, "Vendaro", "ムービーを作成しています");
   }
 
  private:
-  std::optional<ui::Inhibitor> display_on_;
+  std::optional<os::Inhibitor> display_on_;
 };
 
 }  // namespace editor

@@ -1,7 +1,6 @@
 #include "editor/dialogs/transition_preview.h"
 
-#include <algorithm>
-
+#include "engine/media/frame_search.h"
 #include "engine/picture/surface.h"
 #include "platform/ui/surface_image.h"
 
@@ -53,29 +52,18 @@ TransitionPreview::Clip::Clip(const std::string& path)
 const media::Surface& TransitionPreview::Clip::FrameAt(Time time, bool rewind) {
   if (!readable_ || time == picture_time_) return *picture_;
   picture_time_ = time;
-  if (rewind) Rewind(time);
-  while (sample_end_ <= time && ReadNext()) continue;
+  if (rewind) engine::ReadFrameNear(reader_, time, [this] { return ReadNext(); });
+  while (sample_end_ <= time && ReadNext() == S_OK) continue;
   const media::Surface* frame = nullptr;
   if (!Failed(reader_.GetSurface(frame))) engine::BltWholeSurface(*frame, *picture_);
   return *picture_;
 }
 
-// A file may end before its clip does, so the search for a frame goes backward from there.
-void TransitionPreview::Clip::Rewind(Time time) {
-  constexpr Time kStepBack = media::kSecond / 2;
-  Time duration = 0;
-  reader_.GetDuration(duration);
-  for (time = std::min(time, duration);; time -= kStepBack) {
-    reader_.Seek(std::max<Time>(time, 0));
-    if (ReadNext() || time <= 0) return;
-  }
-}
-
-bool TransitionPreview::Clip::ReadNext() {
+HRESULT TransitionPreview::Clip::ReadNext() {
   const media::Surface* frame = nullptr;
   Time start = 0;
-  return reader_.NextVideoSample(frame) == S_OK &&
-         !Failed(reader_.GetSampleTimes(start, sample_end_)) && sample_end_ != 0;
+  const HRESULT result = reader_.NextVideoSample(frame);
+  return result == S_OK ? reader_.GetSampleTimes(start, sample_end_) : result;
 }
 
 }  // namespace editor

@@ -35,8 +35,7 @@ class TransitionPreview {
     const media::Surface& FrameAt(media::Time time, bool rewind);
 
    private:
-    void Rewind(media::Time time);
-    bool ReadNext();
+    HRESULT ReadNext();
 
     engine::CMediaStreamReader reader_;
     bool readable_;

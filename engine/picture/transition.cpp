@@ -1,6 +1,6 @@
 #include "engine/picture/transition.h"
 
-#include <array>
+#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -12,41 +12,68 @@ constexpr int kStyleShift = 16;
 constexpr uint32_t kStyleMask = 0xFFF;
 constexpr uint32_t kReversedBit = 0x80000000;
 
-// The values are listed by style number; a style without one takes the first.
-struct StyleProperty {
-  TransformKind kind;
-  const char* name;
-  std::array<const char*, 6> values;
-};
-
-constexpr StyleProperty kStyleProperties[] = {
-    {TransformKind::Mosaic, "MaxSquare", {"50"}},
-    {TransformKind::GradientWipe, "WipeStyle", {"0", "1"}},
-    {TransformKind::Iris, "irisStyle", {"DIAMOND", "CIRCLE", "CROSS", "PLUS", "SQUARE", "STAR"}},
-    {TransformKind::RadialWipe, "wipeStyle", {"CLOCK", "WEDGE", "RADIAL"}},
-    {TransformKind::Slide, "slideStyle", {"HIDE", "PUSH", "SWAP"}},
-    {TransformKind::Stretch, "stretchStyle", {"HIDE", "PUSH"}},
-};
+// The words are listed by style number; a style without one takes the first.
+const char* WordOf(uint32_t style, std::initializer_list<const char*> words) {
+  return words.begin()[style < words.size() ? style : 0];
+}
 
 }  // namespace
 
 std::unique_ptr<CDxTransition> CDxTransition::CreateTransition(uint32_t effect_code) {
   const auto kind = static_cast<TransformKind>(effect_code & kKindMask);
-  auto transform = media::Transform::Create(kind);
-  if (!transform) return nullptr;
-
   const uint32_t style = effect_code >> kStyleShift & kStyleMask;
-  for (const auto& [styled_kind, name, values] : kStyleProperties) {
-    if (styled_kind != kind) continue;
-    transform->SetProperty(name, values[style < values.size() && values[style] ? style : 0]);
+  auto made = std::make_unique<CDxTransition>();
+  // clang-format off
+  switch (kind) {
+    case TransformKind::Fade:         made->CreateFade(); break;
+    case TransformKind::Mosaic:       made->CreateMosaic(); break;
+    case TransformKind::GradientWipe: made->CreateGradientWipe(style); break;
+    case TransformKind::Barn:         made->CreateBarn(); break;
+    case TransformKind::Blinds:       made->CreateBlinds(); break;
+    case TransformKind::Inset:        made->CreateInset(); break;
+    case TransformKind::Iris:         made->CreateIris(style); break;
+    case TransformKind::RadialWipe:   made->CreateRadialWipe(style); break;
+    case TransformKind::Slide:        made->CreateSlide(style); break;
+    case TransformKind::Spiral:       made->CreateSpiral(); break;
+    case TransformKind::Stretch:      made->CreateStretch(style); break;
+    case TransformKind::Wheel:        made->CreateWheel(); break;
+    case TransformKind::Zigzag:       made->CreateZigzag(); break;
+    default:                          return nullptr;
   }
+  // clang-format on
   const bool has_direction = kind != TransformKind::Fade && kind != TransformKind::Mosaic;
-  return std::make_unique<CDxTransition>(std::move(transform),
-                                         has_direction && (effect_code & kReversedBit) != 0);
+  made->reversed_ = has_direction && (effect_code & kReversedBit) != 0;
+  return made;
 }
 
-CDxTransition::CDxTransition(std::unique_ptr<media::Transform> transform, bool reversed)
-    : transform_(std::move(transform)), reversed_(reversed) {}
+void CDxTransition::CreateMosaic() { Create(TransformKind::Mosaic).SetProperty("MaxSquare", "50"); }
+
+void CDxTransition::CreateGradientWipe(uint32_t style) {
+  Create(TransformKind::GradientWipe).SetProperty("WipeStyle", WordOf(style, {"0", "1"}));
+}
+
+void CDxTransition::CreateIris(uint32_t style) {
+  const char* word = WordOf(style, {"DIAMOND", "CIRCLE", "CROSS", "PLUS", "SQUARE", "STAR"});
+  Create(TransformKind::Iris).SetProperty("irisStyle", word);
+}
+
+void CDxTransition::CreateRadialWipe(uint32_t style) {
+  const char* word = WordOf(style, {"CLOCK", "WEDGE", "RADIAL"});
+  Create(TransformKind::RadialWipe).SetProperty("wipeStyle", word);
+}
+
+void CDxTransition::CreateSlide(uint32_t style) {
+  Create(TransformKind::Slide).SetProperty("slideStyle", WordOf(style, {"HIDE", "PUSH", "SWAP"}));
+}
+
+void CDxTransition::CreateStretch(uint32_t style) {
+  Create(TransformKind::Stretch).SetProperty("stretchStyle", WordOf(style, {"HIDE", "PUSH"}));
+}
+
+media::Transform& CDxTransition::Create(TransformKind kind) {
+  transform_ = media::Transform::Create(kind);
+  return *transform_;
+}
 
 HRESULT CDxTransition::Setup(const media::Surface& outgoing, const media::Surface& incoming,
                              media::Surface& output) {
@@ -58,7 +85,7 @@ HRESULT CDxTransition::Setup(const media::Surface& outgoing, const media::Surfac
 }
 
 HRESULT CDxTransition::Execute(double progress) {
-  if (!output_) return E_FAIL;
+  if (!transform_ || !output_) return E_FAIL;
   return transform_->Execute(*first_, *second_,
                              static_cast<float>(reversed_ ? 1 - progress : progress), *output_);
 }

@@ -14,7 +14,20 @@ class CDxTransition {
   // the motion runs the other way. Null for code 0 and for an unknown kind: the clips then cut.
   static std::unique_ptr<CDxTransition> CreateTransition(uint32_t effect_code);
 
-  CDxTransition(std::unique_ptr<media::Transform> transform, bool reversed);
+  // Each replaces the transform that was held. A style number that the kind lacks counts as 0.
+  void CreateFade() { Create(media::TransformKind::Fade); }
+  void CreateMosaic();
+  void CreateGradientWipe(uint32_t style);
+  void CreateBarn() { Create(media::TransformKind::Barn); }
+  void CreateBlinds() { Create(media::TransformKind::Blinds); }
+  void CreateInset() { Create(media::TransformKind::Inset); }
+  void CreateIris(uint32_t style);
+  void CreateRadialWipe(uint32_t style);
+  void CreateSlide(uint32_t style);
+  void CreateSpiral() { Create(media::TransformKind::Spiral); }
+  void CreateStretch(uint32_t style);
+  void CreateWheel() { Create(media::TransformKind::Wheel); }
+  void CreateZigzag() { Create(media::TransformKind::Zigzag); }
 
   // The surfaces are borrowed for the calls of Execute that follow. They are of one size.
   HRESULT Setup(const media::Surface& outgoing, const media::Surface& incoming,
@@ -24,8 +37,10 @@ class CDxTransition {
   HRESULT Execute(double progress);
 
  private:
+  media::Transform& Create(media::TransformKind kind);
+
   std::unique_ptr<media::Transform> transform_;
-  bool reversed_;
+  bool reversed_ = false;
   const media::Surface* first_ = nullptr;
   const media::Surface* second_ = nullptr;
   media::Surface* output_ = nullptr;

@@ -8,8 +8,6 @@ namespace {
 using media::kSecond;
 using media::Time;
 
-constexpr int kFrameBytes = kOutputChannels * sizeof(int16_t);
-
 // One ramp, seen from the end of the item where it is silent; `sample` runs away from that end and
 // begins `distance` from it.
 template <class Iterator>
@@ -29,8 +27,8 @@ void Ramp(Iterator sample, int64_t frames, int rate, Time fade, Time distance) {
 }  // namespace
 
 int64_t SampleFramesIn(Time time, int rate) {
-  const int64_t bytes = (time * rate * kFrameBytes + kSecond / 2) / kSecond;
-  return (bytes + kFrameBytes - 1) / kFrameBytes;
+  const int64_t bytes = (time * rate * kSampleFrameBytes + kSecond / 2) / kSecond;
+  return (bytes + kSampleFrameBytes - 1) / kSampleFrameBytes;
 }
 
 void ApplyAudioFade(std::span<int16_t> block, int rate, Fades fades, Time start, Time end) {

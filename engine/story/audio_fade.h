@@ -9,6 +9,7 @@
 namespace engine {
 
 constexpr int kOutputChannels = 2;
+constexpr int kSampleFrameBytes = kOutputChannels * sizeof(int16_t);
 
 // The sample frames that `time` takes: to the nearest byte, and then up to a whole frame.
 int64_t SampleFramesIn(media::Time time, int rate);

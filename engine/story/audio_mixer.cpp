@@ -6,14 +6,9 @@
 #include "engine/story/audio_fade.h"
 
 namespace engine {
-namespace {
 
 using media::kSecond;
 using media::Time;
-
-constexpr size_t kFrameBytes = kOutputChannels * sizeof(int16_t);
-
-}  // namespace
 
 FillResult AudioMixer::MixAudio(std::span<uint8_t> buffer, size_t& filled, Time& start,
                                 Time& stop) {
@@ -55,47 +50,48 @@ HRESULT AudioMixer::ReadClipAudio(int index, Time offset, size_t size, Time& dur
   // A clip without sound reads as silence.
   if (voice.index != index) OpenAudioReader(voice, index, clip, offset);
 
-  auto frames = static_cast<int64_t>(size / kFrameBytes);
+  auto frames = static_cast<int64_t>(size / kSampleFrameBytes);
   duration = frames * kSecond / rate_;
   if (offset + duration > clip.GetSpan()) {
     duration = clip.GetSpan() - offset;
     frames = duration * rate_ / kSecond;
   }
   sums_.assign(frames * kOutputChannels, 0);
-  return AddPart(voice, clip, {offset, offset + duration, 0, frames});
+  return AddExcerpt(voice, clip, {offset, offset + duration, 0, frames});
 }
 
 HRESULT AudioMixer::MixTrack(Track track, Time start, Time stop) {
   Voice& voice = voices_[static_cast<int>(track)];
-  Part part{};
+  Excerpt excerpt{};
   Time lead = 0;
-  for (int index = 0; (index = story_.FindAudioItemAtTime(start, stop, part.start, part.end, lead,
-                                                          track, index)) >= 0;
+  for (int index = 0; (index = story_.FindAudioItemAtTime(start, stop, excerpt.start, excerpt.end,
+                                                          lead, track, index)) >= 0;
        ++index) {
     const CMediaClip& item = *story_.GetClip(index, track);
-    part.first_frame = SampleFramesIn(lead, rate_);
-    part.frames = std::min(SampleFramesIn(part.end - part.start, rate_),
-                           std::ssize(sums_) / kOutputChannels - part.first_frame);
-    if (!item.IsValid() || part.frames <= 0) continue;
-    HRESULT result = voice.index == index ? S_OK : OpenAudioReader(voice, index, item, part.start);
-    if (!Failed(result)) result = AddPart(voice, item, part);
+    excerpt.first_frame = SampleFramesIn(lead, rate_);
+    excerpt.frames = std::min(SampleFramesIn(excerpt.end - excerpt.start, rate_),
+                              std::ssize(sums_) / kOutputChannels - excerpt.first_frame);
+    if (!item.IsValid() || excerpt.frames <= 0) continue;
+    HRESULT result =
+        voice.index == index ? S_OK : OpenAudioReader(voice, index, item, excerpt.start);
+    if (!Failed(result)) result = AddExcerpt(voice, item, excerpt);
     if (Failed(result)) return result;
   }
   return S_OK;
 }
 
-HRESULT AudioMixer::AddPart(Voice& voice, const CMediaClip& item, const Part& part) {
-  std::vector<int16_t> sound(part.frames * kOutputChannels);
+HRESULT AudioMixer::AddExcerpt(Voice& voice, const CMediaClip& item, const Excerpt& excerpt) {
+  std::vector<int16_t> sound(excerpt.frames * kOutputChannels);
   size_t count = 0;
   Time duration = 0;
   const HRESULT result = voice.reader.Read(
       voice.source_start + voice.frames_read * kSecond / rate_,
-      {reinterpret_cast<uint8_t*>(sound.data()), part.frames * kFrameBytes}, count, duration);
-  voice.frames_read += part.frames;
-  ApplyAudioFade(sound, rate_, {item.GetFadeIn(), item.GetFadeOut(), item.GetSpan()}, part.start,
-                 part.end);
+      {reinterpret_cast<uint8_t*>(sound.data()), sound.size() * sizeof(int16_t)}, count, duration);
+  voice.frames_read += excerpt.frames;
+  ApplyAudioFade(sound, rate_, {item.GetFadeIn(), item.GetFadeOut(), item.GetSpan()}, excerpt.start,
+                 excerpt.end);
 
-  auto sum = sums_.begin() + part.first_frame * kOutputChannels;
+  auto sum = sums_.begin() + excerpt.first_frame * kOutputChannels;
   for (const int64_t sample : sound)
     *sum++ += sample * item.GetVolume() / CMediaClip::kUnchangedVolume;
   return result;

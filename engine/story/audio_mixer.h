@@ -27,8 +27,8 @@ class AudioMixer {
     int64_t frames_read = 0;
   };
 
-  // The part of an item that sounds in the block.
-  struct Part {
+  // The stretch of an item that sounds in the block.
+  struct Excerpt {
     media::Time start;
     media::Time end;
     int64_t first_frame;
@@ -39,7 +39,7 @@ class AudioMixer {
                           media::Time offset) const;
   HRESULT ReadClipAudio(int index, media::Time offset, size_t size, media::Time& duration);
   HRESULT MixTrack(Track track, media::Time start, media::Time stop);
-  HRESULT AddPart(Voice& voice, const CMediaClip& item, const Part& part);
+  HRESULT AddExcerpt(Voice& voice, const CMediaClip& item, const Excerpt& excerpt);
 
   const CStoryProject& story_;
   const int rate_;

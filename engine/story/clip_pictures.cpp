@@ -1,8 +1,6 @@
 // A clip's thumbnails and its title picture.
 
-#include <algorithm>
-
-#include "engine/media/media_stream_reader.h"
+#include "engine/media/frame_search.h"
 #include "engine/picture/keyed_overlay.h"
 #include "engine/picture/scaling.h"
 #include "engine/story/media_clip.h"
@@ -19,17 +17,6 @@ void ScaleInto(const PackedDib& source, PackedDib& target) {
   ScaleImageRect(source.bits().data(), target.bits().data(), source.row_size(), target.row_size(),
                  {0, 0, source.width(), source.height()}, {0, 0, target.width(), target.height()},
                  os::kBytesPerDot);
-}
-
-// The pictures of a file may end before its duration does; an earlier one then stands in.
-void ReadFrameNear(CMediaStreamReader& reader, Time time, PackedDib& frame) {
-  constexpr Time kStepBack = media::kSecond / 2;
-  Time duration = 0;
-  reader.GetDuration(duration);
-  for (time = std::min(time, duration);; time -= kStepBack) {
-    reader.Seek(std::max<Time>(time, 0));
-    if (reader.GetFrameBits(frame.bits()) != MS_S_ENDOFSTREAM || time <= 0) return;
-  }
 }
 
 }  // namespace
@@ -51,7 +38,8 @@ void CMediaClip::MakeThumbnail(CMediaStreamReader& reader) {
   BITMAPINFOHEADER header;
   if (Failed(reader.GetBitmapInfoHeader(header))) return;
   PackedDib frame(header.biWidth, header.biHeight, os::RowSizeOf(header));
-  ReadFrameNear(reader, IsNotAsfFile() ? in_ : 0, frame);
+  ReadFrameNear(reader, IsNotAsfFile() ? in_ : 0,
+                [&] { return reader.GetFrameBits(frame.bits()); });
   reader.Stop();
   thumbnail_ = std::make_shared<const PackedDib>(std::move(frame));
 }

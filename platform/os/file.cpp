@@ -155,6 +155,10 @@ ErrorCode ReplaceFile(const std::string& path, ByteView bytes) {
   return kNoError;
 }
 
-ErrorCode RemoveFile(const std::string& path) { return ErrorUnlessZero(unlink(path.c_str())); }
+ErrorCode RemoveFile(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return kErrorAccessDenied;
+  return ErrorUnlessZero(unlink(path.c_str()));
+}
 
 }  // namespace os

@@ -69,7 +69,7 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // either all the old or all the new bytes. Keeps the file's permissions and follows a link.
 [[nodiscard]] ErrorCode ReplaceFile(const std::string& path, ByteView bytes);
 
-// Never removes a folder.
+// Refuses whatever is no ordinary file: an output may have gone to a device, or to a link to one.
 ErrorCode RemoveFile(const std::string& path);
 
 }  // namespace os

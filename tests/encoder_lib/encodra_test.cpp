@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/os/module.h"
+#include "tests/support/bus/inhibit_services.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -104,6 +105,17 @@ TEST(Encodra, WhatCannotStartLeavesTheDestinationAlone) {
     }
   }
   EXPECT_EQ(test::ReadBytes(out), before);
+}
+
+TEST(Encodra, KeepsTheDisplayOnWhileItConverts) {
+  test::InhibitServices desktop({"org.freedesktop.ScreenSaver"});
+  ASSERT_EQ(DirectShowToMailMpeg(NumberedClip({.frames = 10}).c_str(), TempPath("out.mpg").c_str(),
+                                 nullptr),
+            0);
+  const std::vector<std::string> events = desktop.Events(2);
+  ASSERT_FALSE(events.empty());
+  EXPECT_THAT(events.front(), testing::StartsWith("org.freedesktop.ScreenSaver.Inhibit Encodra"));
+  EXPECT_EQ(events.back(), "hung up");
 }
 
 TEST(Encodra, ReportsAFullDisk) {

@@ -103,6 +103,7 @@ HRESULT FileAudioStream::Start() {
   const int source_rate = index_->audio.rate;
   const int common = std::gcd(source_rate, output_.rate);
   const int64_t step = output_.rate / common;
+  // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): Open has refused a rate of 0.
   const int64_t steps = (position_ - kFilterWarmUp) / step - 1;
   decoder_->Seek(steps * (source_rate / common));
   if (!resampler_.Open(decoder_->format(), output_)) return E_FAIL;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -12,10 +14,8 @@ namespace media {
 // A weight is the second picture's share, from 0 to kFullWeight.
 constexpr int kFullWeight = 256;
 
-constexpr uint16_t ToWeight(double share) {
-  return share <= 0   ? 0
-         : share >= 1 ? kFullWeight
-                      : static_cast<uint16_t>(share * kFullWeight + .5);
+inline uint16_t ToWeight(double share) {
+  return static_cast<uint16_t>(std::lround(std::clamp(share, 0.0, 1.0) * kFullWeight));
 }
 
 // The sum stays within 16 bits, which lets the compiler mix many bytes at once.

@@ -39,6 +39,7 @@ void AverageBand(Surface& picture, int top, int bottom, int square, std::vector<
     }
     const float share = 1.0F / static_cast<float>(count * (bottom - top));
     const auto mean = [share](uint32_t total) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for a call.
       return static_cast<uint8_t>(static_cast<float>(total) * share + 0.5F);
     };
     const uint8_t dot[] = {mean(blue), mean(green), mean(red)};

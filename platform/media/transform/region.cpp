@@ -49,7 +49,8 @@ void FindCrossings(const std::vector<Edge>& edges, double y, std::vector<double>
 void AddSteps(const std::vector<double>& crossings, int width, std::vector<Step>& steps) {
   int sign = 1;
   for (const double crossing : crossings) {
-    const auto fine = static_cast<int>(std::clamp<double>(crossing, 0, width) * kLineWeight + 0.5);
+    const auto fine =
+        static_cast<int>(std::lround(std::clamp<double>(crossing, 0, width) * kLineWeight));
     const int x = fine / kLineWeight;
     const int uncovered = fine % kLineWeight;
     steps.push_back({x, sign * (kLineWeight - uncovered)});

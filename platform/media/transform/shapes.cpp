@@ -153,6 +153,7 @@ Region SpiralRegion(os::Size size, double progress) {
 
 Region ZigzagRegion(os::Size size, double progress) {
   std::vector<Leg> legs;
+  legs.reserve(kGridRows);
   for (int row = 0; row < kGridRows; ++row) {
     legs.push_back({{0, row, kGridColumns, row + 1}, row % 2 ? -1 : 1, 0});
   }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/title/title_placement.h"
+#include "platform/ui/surface_image.h"
 #include "tests/engine/title/ink.h"
 
 namespace engine {
@@ -49,8 +50,7 @@ class StoryTitle : public testing::Test {
   QImage Frame(media::Time offset, os::Size size = {320, 240}) {
     const auto frame = media::Surface::Create(size.width, size.height);
     std::thread([&] { title_.DrawOnFrame(*frame, offset); }).join();
-    return QImage(frame->Row(0), size.width, size.height, frame->pitch(), QImage::Format_BGR888)
-        .copy();
+    return ui::ToImage(*frame);
   }
 
   CStoryTitle title_;

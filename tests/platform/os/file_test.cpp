@@ -34,6 +34,17 @@ TEST(File, ReachesPast4GBAndReportsErrorsByNumber) {
   EXPECT_EQ(file.Open(TempPath("pipe"), File::Mode::Read), kErrorAccessDenied);
 }
 
+TEST(RemoveFile, RemovesOrdinaryFilesOnly) {
+  mkfifo(TempPath("pipe").c_str(), 0600);
+  fs::create_symlink("/dev/null", TempPath("device"));
+  for (const std::string& path : {TempPath("pipe"), TempPath("device")}) {
+    EXPECT_EQ(RemoveFile(path), kErrorAccessDenied);
+    EXPECT_TRUE(FileExists(path));
+  }
+  EXPECT_EQ(RemoveFile(test::WriteText(TempPath("file"), "")), kNoError);
+  EXPECT_FALSE(FileExists(TempPath("file")));
+}
+
 TEST(ReplaceFile, FollowsALinkAndKeepsPermissions) {
   const std::string real = test::WriteText(TempPath("folder/real"), "old");
   fs::permissions(real, fs::perms(0640));
