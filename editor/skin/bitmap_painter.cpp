@@ -74,7 +74,11 @@ void CImageBitmapPainter::Draw(QPainter& painter, SkinBitmap id, QRect target, Q
   if (target.isEmpty()) target = image.rect();
   if (source.isEmpty()) source = image.rect();
   if (target.size() == source.size()) {
+    // A desktop that is enlarged by a fraction would otherwise make the lettering ragged.
+    const bool was_smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image, source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, was_smooth);
   } else {
     ui::DrawStretched(painter, target, image.copy(source));
   }
