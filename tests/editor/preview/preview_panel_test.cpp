@@ -246,7 +246,7 @@ TEST_F(PreviewPanelTest, TheVolumeHoldsForTheNextClipToo) {
 
 TEST_F(PreviewPanelTest, OnlyATemporaryFileIsDeletedWhenItIsClosed) {
   const auto open = [&](const std::string& name, bool temporary) {
-    const std::string path = test::WriteText(test::TempPath(name), "no movie");
+    std::string path = test::WriteText(test::TempPath(name), "no movie");
     panel_->OpenClip(path, name, true, temporary);
     return path;
   };

@@ -12,6 +12,7 @@
 namespace test {
 
 constexpr media::Time Seconds(double seconds) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): std::llround is not constexpr.
   return static_cast<media::Time>(seconds * 1000 + 0.5) * media::kMillisecond;
 }
 

@@ -85,7 +85,7 @@ void ExpectClicksAfterAnySeek(const std::string& path, double tolerance,
     ASSERT_NEAR(clicks[0], (click - frame) * 1001 / 30000.0, tolerance) << frame;
     Time start = 0, end = 0;
     reader.GetAudioSampleTimes(start, end);
-    ASSERT_NEAR(start, frame * kFramePeriod, kSecond / 48000);
+    ASSERT_NEAR(start, frame * kFramePeriod, kSecond / 48000.0);
   }
 }
 
@@ -140,7 +140,7 @@ TEST(Reader, SoundAfterASeekIsTheSameAsInOneRun) {
     CMediaStreamReader reader;
     ASSERT_EQ(reader.OpenAudio(path, &kStereo48), S_OK);
     const std::vector<int16_t> whole = ReadSound(reader, 200'000);
-    EXPECT_NEAR(whole.size() / 2, 96000, path.ends_with("mpg") ? 1300 : 0) << path;
+    EXPECT_NEAR(whole.size() / 2.0, 96000, path.ends_with("mpg") ? 1300 : 0) << path;
     // Mono comes out of both sides at its own level.
     EXPECT_NEAR(std::ranges::max(whole), 4096, 300) << path;
     for (const int sample : {60'001, 7, 31'234}) {
@@ -238,7 +238,7 @@ TEST(Reader, AFileThatFailsUnderTheReaderIsAnErrorAndNotAnEnd) {
   ASSERT_EQ(video.OpenVideo(path), S_OK);
   int32_t frames = 0;
   video.GetFrameCount(frames);
-  EXPECT_NEAR(frames, kFrames / 2, 1);
+  EXPECT_NEAR(frames, kFrames / 2.0, 1);
   video.Seek(25 * kFramePeriod);
   EXPECT_EQ(NextNumber(video), 25);
 }

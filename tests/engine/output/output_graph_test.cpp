@@ -88,8 +88,8 @@ TEST(OutputGraph, EveryCompressorKeepsColoursAtAnyRate) {
                                       compressor, period));
     ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
     EXPECT_EQ(JudgeStream(path, "v", "codec_name,avg_frame_rate,nb_frames"), video);
-    EXPECT_NEAR(test::JudgeSound(path, audio_rate).size() / 2, 5 * period * audio_rate / kSecond,
-                1);
+    const int64_t sample_frames = 5 * period * audio_rate / kSecond;
+    EXPECT_NEAR(test::JudgeSound(path, audio_rate).size(), 2 * sample_frames, 2);
     ExpectTopColor(test::JudgeFrame(path, 4), tolerance);
   }
 }
@@ -139,7 +139,7 @@ TEST(OutputGraph, VideoCdHasItsPacksAndRate) {
   ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
   const test::Bytes bytes = test::ReadBytes(TempPath("out.mpg"));
   ASSERT_EQ(bytes.size() % kPack, 0);
-  EXPECT_NEAR(bytes.size() / kPack, 3 * 75, 20);
+  EXPECT_NEAR(bytes.size(), 3 * 75 * kPack, 20 * kPack);
   for (size_t i = 0; i < bytes.size(); i += kPack) {
     const uint8_t* pack = &bytes[i];
     if (std::count(pack, pack + kPack, 0) == kPack)

@@ -78,7 +78,8 @@ TEST(AudioMixer, MusicRunsUnbrokenThroughCutsAndSilentClips) {
   Add(story, Sound("n"), Track::Audio2, 119);
   const std::vector<int> sound = Mix(story);
   EXPECT_EQ(sound, test::Counting(std::ssize(sound)));
-  EXPECT_NEAR(sound.size(), 84 * kFramePeriod * kRate / kSecond, 8);
+  constexpr int64_t kLength = 84 * kFramePeriod * kRate / kSecond;
+  EXPECT_NEAR(sound.size(), kLength, 8);
 }
 
 TEST(AudioMixer, OnlyTheOutgoingClipSoundsInATransition) {

@@ -20,9 +20,9 @@ struct StoredClip {
   media::Time start = 0;
   media::Time length = 100 * media::kSecond;
   std::string name = "clip";
-  std::string title_picture = "";
+  std::string title_picture{};
   media::Time title_picture_duration = 0;
-  std::string thumbnail = "";
+  std::string thumbnail{};
   bool recording = false;
 
   // The effect is 0x80010007; the current layout adds fades of 11 and 22 and a level of 150. The

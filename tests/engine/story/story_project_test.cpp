@@ -27,7 +27,8 @@ std::string Sound(Time start, Time in, Time out) {
   return test::StoredClip{PresentFile("sound.wav"), in, out, 0, start, 100 * kFrame}.Record();
 }
 
-CStoryProject Story(test::Section video, test::Section audio = {}, test::Section titles = {}) {
+CStoryProject Story(const test::Section& video, const test::Section& audio = {},
+                    const test::Section& titles = {}) {
   CStoryProject story;
   EXPECT_EQ(test::OpenBytes(story, test::ProjectBytes(0x20000, {video, audio, {}, titles})),
             ProjectResult::Ok);

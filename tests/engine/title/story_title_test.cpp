@@ -77,9 +77,10 @@ TEST_F(StoryTitle, AFrameLooksTheSameWhateverWasDrawnBeforeIt) {
   for (const int motion : {2, 6, 10, 14}) {
     title_.SetMotion(motion);
     title_.SetText(text);
-    std::vector<QImage> in_sequence;
-    for (int second = 0; second < 10; ++second)
-      in_sequence.push_back(Frame(second * kSecond, {64, 48}));
+    std::vector<QImage> in_sequence(10);
+    for (int second = 0; second < 10; ++second) {
+      in_sequence[second] = Frame(second * kSecond, {64, 48});
+    }
     for (int second = 0; second < 10; ++second) {
       title_.SetText(text);
       EXPECT_TRUE(Frame(second * kSecond, {64, 48}) == in_sequence[second])

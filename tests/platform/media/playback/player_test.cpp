@@ -165,7 +165,7 @@ TEST_F(PlayerTest, TheVolumeScalesTheSound) {
   EXPECT_TRUE(record_at(kSilence).empty());
   const Samples quiet = record_at(-2000);
   ASSERT_EQ(quiet.size(), 9600U);
-  EXPECT_NEAR(quiet.back(), SoundBetween(clip, 0, 4800).back() / 10, 1);
+  EXPECT_NEAR(quiet.back(), SoundBetween(clip, 0, 4800).back() / 10.0, 1);
 }
 
 TEST_F(PlayerTest, PlaysToTheEndWhateverIsMissing) {
