@@ -63,8 +63,11 @@ Desktop::~Desktop() {
 
 ChildProcess& Desktop::Start(const std::string& program, std::vector<std::string> arguments) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  arguments.insert(arguments.begin(), {"env", "DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
-                                       "QT_XCB_GL_INTEGRATION=none", folder / program});
+  // Qt's own D-Bus thread now and then leaves an event behind at exit, with a stack too short to
+  // suppress by. Leaks are left to the tests that run the same windows in their own process.
+  arguments.insert(arguments.begin(),
+                   {"env", "DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
+                    "LSAN_OPTIONS=detect_leaks=0", "QT_XCB_GL_INTEGRATION=none", folder / program});
   return processes_.emplace_front(arguments);
 }
 
