@@ -159,6 +159,23 @@ bool FillLengths(PacketList& list, double longest) {
   return counted;
 }
 
+// In samples. RIFF files have no field for the encoder's lead-in, so MPEG sound in them would play
+// late by the delay of the filter bank, and for Layer III by the usual encoder's look-ahead too.
+int UndeclaredLeadIn(const Demuxer& demuxer) {
+  constexpr int kFilterBankDelay = 512 - 32 + 1;
+  constexpr int kLayer3Delay = 576 + 528 + 1;
+  if (!demuxer.IsFormat({"avi", "wav"})) return 0;
+  switch (demuxer.stream(demuxer.audio_stream()).codecpar->codec_id) {
+    case AV_CODEC_ID_MP1:
+    case AV_CODEC_ID_MP2:
+      return kFilterBankDelay;
+    case AV_CODEC_ID_MP3:
+      return kLayer3Delay;
+    default:
+      return 0;
+  }
+}
+
 void IndexAudio(const Demuxer& demuxer, PacketList list, const std::optional<Clock>& clock,
                 AudioIndex& index) {
   if (list.count() == 0) return;
@@ -179,6 +196,11 @@ void IndexAudio(const Demuxer& demuxer, PacketList list, const std::optional<Clo
         std::max(starts.front(), static_cast<double>(stream.start_time) * av_q2d(stream.time_base));
   }
   if (!origin || std::abs(*origin - starts.front()) > longest_gap) origin = starts.front();
+  // A writer that knew of the lead-in has started the picture that much later instead.
+  if (*origin <= starts.front()) {
+    *origin +=
+        UndeclaredLeadIn(demuxer) / static_cast<double>(std::max(stream.codecpar->sample_rate, 1));
+  }
 
   index.rate = stream.codecpar->sample_rate;
   index.anchors = std::move(list.anchors);
