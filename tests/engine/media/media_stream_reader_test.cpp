@@ -132,8 +132,8 @@ TEST(Reader, ClicksStayOnTheirFramesAfterAnySeek) {
   ExpectClicksAfterAnySeek(NumberedClip({ClipKind::Asf}), 0.005);
 }
 
-// AVI has no place for the encoder's lead-in, so the reader takes it off compressed sound itself.
-TEST(Reader, ClicksInAviWithMpegSoundStayOnTheirFrames) {
+// AVI and WAV have no field for the encoder's lead-in, so the reader takes it off MPEG sound.
+TEST(Reader, ClicksInRiffFilesWithMpegSoundStayOnTheirFrames) {
   for (const std::string options :
        {"-c:a mp2 -b:a 192k", "-c:a mp2 -ar 32000 -b:a 192k", "-c:a libmp3lame -b:a 128k",
         "-c:a libmp3lame -ar 48000 -b:a 160k", "-c:a libmp3lame -ac 1 -b:a 64k"}) {
@@ -141,6 +141,8 @@ TEST(Reader, ClicksInAviWithMpegSoundStayOnTheirFrames) {
     ExpectClicksAfterAnySeek(NumberedClip({.options = options}), 0.002);
   }
   ExpectClicksAfterAnySeek(NumberedClip({.options = "-bf 0 -c:a mp2 -b:a 192k"}), 0.002);
+  ExpectClicksAfterAnySeek(NumberedClip({.kind = ClipKind::Wav, .options = "-c:a mp2 -b:a 192k"}),
+                           0.002);
   // This writer makes room for the 25 ms by starting the picture a frame late, and the lead-in is
   // not taken off twice.
   ExpectClicksAfterAnySeek(NumberedClip({.options = "-bf 0 -c:a libmp3lame -b:a 128k"}), 0.01);
