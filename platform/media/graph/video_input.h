@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 #include "platform/media/bounded_queue.h"
@@ -8,8 +9,8 @@
 
 namespace media {
 
-// A writer's video pin. It converts the colours on a thread of its own, between the source's thread
-// and the one that takes the packets and thereby runs the encoder.
+// A writer's video pin. It converts the colours and runs the encoder on threads of their own,
+// between the source's thread and the one that takes the packets.
 class VideoInput final : public InputPin {
  public:
   VideoInput(std::string_view name, const std::unique_ptr<MovieRecipe>& recipe)
@@ -31,16 +32,23 @@ class VideoInput final : public InputPin {
   void Abandon();
 
  private:
-  static constexpr size_t kDepth = 4;
+  // The queues bridge a source that stops now and then to read a second of sound.
+  static constexpr size_t kPictureDepth = 4;
+  static constexpr size_t kFrameDepth = 16;
+  static constexpr size_t kPacketDepth = 16;
 
   HRESULT ConvertAll();
+  HRESULT EncodeAll();
 
   const std::unique_ptr<MovieRecipe>& recipe_;
   Owned<AVCodecContext> encoder_;
   Owned<AVFrame> blank_ = NewFrame();  // What all frames have in common.
-  BoundedQueue<MediaSample> samples_{kDepth};
-  BoundedQueue<Owned<AVFrame>> frames_{kDepth};
+  BoundedQueue<MediaSample> samples_{kPictureDepth};
+  BoundedQueue<Owned<AVFrame>> frames_{kFrameDepth};
+  BoundedQueue<Owned<AVPacket>> packets_{kPacketDepth};
+  std::atomic<HRESULT> encoded_ = S_FALSE;  // How the encoder ended, once `packets_` is drained.
   std::jthread converter_;
+  std::jthread coder_;
 };
 
 }  // namespace media
