@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The user's settings: text values under named keys, in one file of the configuration folder. Names
-// ignore case. Every change is on disk when its call returns; lines of the file that cannot be
-// understood are passed over.
+// ignore case. Every change is on disk when its call returns and rewrites only its own line; lines
+// of the file that cannot be understood are passed over and kept. A file that is there but cannot
+// be read takes no change.
 namespace os {
 
 enum class RegRoot { ClassesRoot, LocalMachine };
@@ -21,6 +22,7 @@ class RegKey {
 
   // The empty name is the key's default value.
   std::optional<std::string> Query(std::string_view name) const;
+  // False when the file could not be read or replaced.
   bool Set(std::string_view name, std::string_view value) const;
 
  private:
