@@ -1,6 +1,7 @@
 #include "editor/skin/time_code_edit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -52,8 +53,22 @@ void CTimeCodeEdit::keyPressEvent(QKeyEvent* event) {
   } else if (left && !hasSelectedText() && cursorPosition() == 0) {
     ui::SendMessage(parentWidget(), WM_TIMECODE_PREV_FIELD, index_);
   } else if (typed.isEmpty() || !typed[0].isPrint() || (typed[0] >= '0' && typed[0] <= '9')) {
+    // A full field has no room for one more digit, so a digit typed there replaces the one after
+    // the caret rather than be dropped.
+    const bool full = text().size() >= digits_;
+    if (full && !typed.isEmpty() && typed[0].isDigit() && !hasSelectedText() &&
+        cursorPosition() < text().size()) {
+      setSelection(cursorPosition(), 1);
+    }
     QLineEdit::keyPressEvent(event);
   }
+}
+
+// A click on a field that already has the focus selects its digits as the focus arriving does, so
+// that typing replaces the field either way.
+void CTimeCodeEdit::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) selectAll();
 }
 
 void CTimeCodeEdit::keyReleaseEvent(QKeyEvent* event) {

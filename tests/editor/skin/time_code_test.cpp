@@ -54,6 +54,35 @@ TEST_F(TimeCodeTest, TypingReplacesAFieldTakesOnlyDigitsAndMovesOnWhenItIsFull) 
   EXPECT_EQ(control_->GetTime(), 7'140'123u);
 }
 
+// The field that a full time leaves with the focus is the one the next time begins in: set back by
+// the owner and clicked again, it must take every digit typed.
+TEST_F(TimeCodeTest, EveryDigitTypedTakesAlsoInAFieldThatKeptTheFocus) {
+  control_->SetTime(0);
+  test::Click(fields_[0]);
+  Type("000001000");
+  EXPECT_EQ(control_->GetTime(), 1'000u);
+  ASSERT_EQ(FocusedField(), 0);
+
+  control_->SetTime(5'000);
+  for (const QPoint point : {QPoint(2, 8), QPoint(16, 8)}) {
+    test::Click(fields_[0], point);
+    Type("000002000");
+    EXPECT_EQ(control_->GetTime(), 2'000u);
+    EXPECT_EQ(FocusedField(), 0);
+  }
+
+  // Arrows take the caret into a full field; a digit then replaces the one after it.
+  control_->SetTime(3'723'456);
+  test::Click(fields_[1]);
+  Press(Qt::Key_Left);
+  Type("4");
+  EXPECT_EQ(Shown(), "01:42:03:456");
+  EXPECT_EQ(FocusedField(), 1);
+  Type("5");
+  EXPECT_EQ(Shown(), "01:45:03:456");
+  EXPECT_EQ(FocusedField(), 2);
+}
+
 TEST_F(TimeCodeTest, TheLeftArrowGoesToTheStartOfAFieldAndThenBack) {
   control_->SetTime(0);
   test::Click(fields_[0]);
