@@ -99,6 +99,18 @@ TEST_P(ScrollBarTest, TheThumbLightsUpAndDragsWithinTheRange) {
   EXPECT_EQ(Look(100), ColorOf(kThumb));
 }
 
+// Ten dots to a position: a wobble of the hand moves the thumb by no position either way.
+TEST_P(ScrollBarTest, ADragOfLessThanOneStepChangesNothing) {
+  bar_->SetScrollInfo({.max = 9, .page = 1, .position = 5});
+  test::MousePress(bar_, At(65));
+  for (const auto& [along, position] :
+       {std::pair{64, 5}, {74, 5}, {56, 5}, {55, 4}, {75, 6}, {65, 5}}) {
+    test::MouseMove(bar_, At(along));
+    EXPECT_EQ(bar_->GetScrollPos(), position) << along;
+  }
+  test::MouseRelease(bar_, At(65));
+}
+
 TEST_P(ScrollBarTest, DisabledItShowsNoThumbAndIgnoresTheMouse) {
   bar_->EnableScrollBar(false);
   test::Click(bar_, At(115));

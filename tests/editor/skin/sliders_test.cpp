@@ -76,6 +76,18 @@ TEST_F(TrimSliderTest, ReportsADragWithinTheRangeAndMovesNothingItself) {
   EXPECT_EQ(Look(90, 0), ColorOf(kOut));
 }
 
+// Ten dots to a value: a mark held and moved by less than that keeps its value either way.
+TEST_F(TrimSliderTest, ADragOfLessThanOneStepChangesNothing) {
+  slider_->SetRange(0, 10);
+  slider_->SetMarks(2, 8);
+  test::MousePress(slider_, {92, 5});
+  for (const auto& [x, value] : {std::pair{91, 8}, {101, 8}, {83, 8}, {82, 7}, {102, 9}}) {
+    test::MouseMove(slider_, {x, 5});
+    EXPECT_EQ(slider_->GetLastDragValue(), value) << x;
+  }
+  test::MouseRelease(slider_, {102, 5});
+}
+
 using LevelBarTest = test::OwnResourcesTest;
 
 TEST_F(LevelBarTest, ReportsTheValueUnderThePointerAndShowsTheOneItIsGiven) {
