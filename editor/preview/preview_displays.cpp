@@ -4,6 +4,7 @@
 
 #include "editor/preview/preview_layout.h"
 #include "editor/preview/preview_panel.h"
+#include "editor/protocol/shown_time.h"
 #include "editor/protocol/story_queries.h"
 #include "editor/skin/bitmap_painter.h"
 #include "platform/ui/font.h"
@@ -28,7 +29,7 @@ void DrawDisplay(QPainter& painter, const QRect& area, const std::string& text) 
 }  // namespace
 
 std::string FormatClockTime(Time time) {
-  const long long seconds = time / media::kSecond;
+  const long long seconds = ShownTime(time) / media::kSecond;
   return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60)
       .toStdString();
 }
@@ -44,7 +45,7 @@ void CPreviewPanelDlg::DrawLengthDisplays() { update(kStoryLength | kMarkedLengt
 void CPreviewPanelDlg::DrawPositionDisplay() {
   Time position = 0;
   GetPosition(position);
-  if (position / media::kSecond != shown_position_ / media::kSecond) update(kPosition);
+  if (FormatClockTime(position) != FormatClockTime(shown_position_)) update(kPosition);
   shown_position_ = position;
 }
 

@@ -12,7 +12,7 @@
 
 namespace editor {
 
-// Hours, minutes and whole seconds, as the panel's displays show them.
+// Hours, minutes and whole seconds of the time's nearest frame, as the panel's displays show them.
 std::string FormatClockTime(media::Time time);
 
 // Plays one file at a time, and lets the user drag the marks of the selected story item. It is made

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/protocol/messages.h"
+#include "editor/protocol/shown_time.h"
 #include "editor/protocol/story_queries.h"
 #include "platform/ui/graphics.h"
 
@@ -47,8 +48,8 @@ LRESULT CTrimPanelWnd::WindowProc(int message, WPARAM wparam, LPARAM) {
       return 0;
     case WM_TRIM_SET_MARKS: {
       const auto& item = *ui::FromParam<const TrackItemInfo>(wparam);
-      in_field_->SetTime(ToMilliseconds(item.in_point));
-      out_field_->SetTime(ToMilliseconds(item.out_point));
+      in_field_->SetTime(ToMilliseconds(ShownTime(item.in_point)));
+      out_field_->SetTime(ToMilliseconds(ShownTime(item.out_point)));
       return 0;
     }
     case WM_TRIM_GET_MARK_MODE:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/preview/preview_layout.h"
 #include "platform/os/file.h"
 #include "platform/ui/graphics.h"
 #include "tests/support/clips/clips.h"
@@ -269,9 +270,21 @@ TEST_F(PreviewPanelTest, TheCommandButtonsGoToTheMainDialog) {
       (Messages{{WM_PROJECT_OPEN}, {WM_PROJECT_SAVE}, {WM_STORY_PREVIEW}, {WM_MOVIE_OUTPUT}}));
 }
 
+// A clip of 10.000 s ends one unit short of it, on its 300th frame: the length of the story and
+// the length in use are one span and show as one time.
+TEST_F(PreviewPanelTest, TheStorysLengthAndTheLengthInUseOfOneClipShowAlike) {
+  main_.Add(Track::Video, 0, 10 * media::kSecond - 1).length = 10 * media::kSecond;
+  main_.selection = {Track::Video, 0};
+  panel_->OpenClip(NumberedClip({.frames = 64}), "clip", false, false);
+  const QImage panel = test::Grab(panel_);
+  EXPECT_EQ(panel.copy(preview_layout::kStoryLength), panel.copy(preview_layout::kMarkedLength));
+}
+
 TEST(ClockTime, DropsPartsOfASecondAndLetsTheHoursGrow) {
   EXPECT_EQ(FormatClockTime(3662 * media::kSecond - 1), "01:01:01");
-  EXPECT_EQ(FormatClockTime(123 * 3600 * media::kSecond), "123:00:00");
+  EXPECT_EQ(FormatClockTime(123 * 3600 * media::kSecond + media::kSecond / 2), "123:00:00");
+  EXPECT_EQ(FormatClockTime(10 * media::kSecond - 1), "00:00:10");
+  EXPECT_EQ(FormatClockTime(media::FrameToTime(299) + 166'833), "00:00:09");
 }
 
 }  // namespace

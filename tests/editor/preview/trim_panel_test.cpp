@@ -41,16 +41,35 @@ class TrimPanelTest : public testing::Test {
 
 TEST_F(TrimPanelTest, AppliesTypedMarksCutBackToTheClip) {
   SelectClip();
-  EXPECT_EQ(Shown(), Times(2000, 5000));
+  EXPECT_EQ(Shown(), Times(2002, 5005));
   test::Click(&Field(Panel::kOutFieldId), {58, 2});
   for (const char key : {'1', '2'}) QTest::keyClick(main_.windowHandle(), key);
-  EXPECT_EQ(Shown(), Times(2000, 12'000));
+  EXPECT_EQ(Shown(), Times(2002, 12'005));
   test::Screenshot(&main_, "trim_panel");
 
   Press(Panel::kApplyId);
-  EXPECT_EQ(Shown(), Times(2000, 10'000));
-  EXPECT_EQ(main_.marks,
-            (std::vector<ItemMarksRecord>{{7 * kSecond, 10 * kSecond, 2 * kSecond, 10 * kSecond}}));
+  EXPECT_EQ(Shown(), Times(2002, 10'000));
+  EXPECT_EQ(main_.marks, (std::vector<ItemMarksRecord>{
+                             {7 * kSecond, 10 * kSecond, 2002 * kMillisecond, 10 * kSecond}}));
+}
+
+// Points show at the frame that a cut there falls on, as every other display of a time does, so
+// the end of a clip of 10.000 s, one unit before it, reads as its 300th frame.
+TEST_F(TrimPanelTest, ShowsEachPointAtItsNearestFrame) {
+  const std::pair<media::Time, uint32_t> points[] = {
+      {10 * kSecond - 1, 10'010},
+      {10 * kSecond, 10'010},
+      {media::FrameToTime(150) - 1, 5005},
+      {166'833, 0},
+      {166'834, 33},
+  };
+  for (const auto& [point, shown] : points) {
+    engine::TrackItemInfo item;
+    item.in_point = point;
+    item.out_point = point;
+    ui::SendMessage(panel_, WM_TRIM_SET_MARKS, ui::ToParam(&item));
+    EXPECT_EQ(Shown(), Times(shown, shown)) << point;
+  }
 }
 
 TEST_F(TrimPanelTest, ResetsToTheWholeClipOrWithNoSelectionToZero) {
