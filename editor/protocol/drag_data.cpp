@@ -23,23 +23,37 @@ std::optional<Block> Take(const QMimeData& data, DragFormat format) {
   return os::RecordReader(os::AsBytes({bytes.constData(), sizeof(Block)})).Read<Block>();
 }
 
+// A path from another program is taken only as whole text that could name a file.
+std::optional<std::string> TakeFullPath(const QMimeData& data) {
+  const QByteArray bytes = data.data(FullPathFormatName());
+  const std::string path = QString::fromUtf8(bytes).toStdString();
+  if (path.empty() || path != bytes.toStdString() || path.find('\0') != std::string::npos) {
+    return std::nullopt;
+  }
+  return path;
+}
+
 }  // namespace
 
 std::optional<DragItemBlock> DragItemBlock::ForFile(const std::string& path, int32_t program_id) {
-  DragItemBlock block{.program_id = program_id};
+  DragItemBlock block;
+  block.program_id = program_id;
   if (!os::StoreInField(path, block.stored_path)) return std::nullopt;
   return block;
 }
 
 std::string DragItemBlock::Path() const {
+  if (!full_path.empty()) return full_path;
   return os::FromStoredText({stored_path, strnlen(stored_path, sizeof stored_path)});
 }
+
+QString FullPathFormatName() { return "application/x-vendaro-full-path"; }
 
 QString FormatName(DragFormat format) {
   return QString::fromStdString(LoadString(static_cast<StringId>(format)));
 }
 
-QByteArray ToDragBytes(const DragItemBlock& block) { return ToBytes(block); }
+QByteArray ToDragBytes(const DragItemFields& fields) { return ToBytes(fields); }
 
 QByteArray ToStoryListBytes(int32_t clip) { return ToBytes(clip); }
 
@@ -48,8 +62,9 @@ bool IsDataAvailable(const QMimeData& data, DragFormat format) {
 }
 
 std::optional<DragItemBlock> TakeDragItem(const QMimeData& data, DragFormat format) {
-  const auto block = Take<DragItemBlock>(data, format);
-  return block && std::ranges::count(block->stored_path, '\0') > 0 ? block : std::nullopt;
+  const auto fields = Take<DragItemFields>(data, format);
+  if (!fields || std::ranges::count(fields->stored_path, '\0') == 0) return std::nullopt;
+  return DragItemBlock{*fields, TakeFullPath(data).value_or("")};
 }
 
 std::optional<int> TakeStoryListClip(const QMimeData& data) {

@@ -22,31 +22,41 @@ enum class DragFormat {
   StoryList,     // The index of a video clip.
 };
 
-// Byte for byte as it travels.
-struct DragItemBlock {
-  // Nothing when the path does not fit.
-  static std::optional<DragItemBlock> ForFile(const std::string& path, int32_t program_id = 0);
-
-  std::string Path() const;
-
+// The 280 bytes of an item, byte for byte as they travel.
+struct DragItemFields {
   char stored_path[260] = {};
   int32_t program_id = 0;
   uint32_t effect_code = 0;
   int32_t reserved = 0;
   media::Time drop_time = 0;  // Written by the timeline, for the audio tracks.
 };
-static_assert(sizeof(DragItemBlock) == 280);
+static_assert(sizeof(DragItemFields) == 280);
+
+// An item as a window takes it from a drag: the fields, and the whole path of a file whose path
+// does not fit them. Such a path travels beside the fields under FullPathFormatName, and the
+// fields' own path is then empty.
+struct DragItemBlock : DragItemFields {
+  // Nothing when the path does not fit the fields.
+  static std::optional<DragItemBlock> ForFile(const std::string& path, int32_t program_id = 0);
+
+  std::string Path() const;
+
+  std::string full_path;
+};
+
+// The MIME type of the path that travels beside the fields, as UTF-8. Where it is offered, it wins.
+QString FullPathFormatName();
 
 // The format's MIME type.
 QString FormatName(DragFormat format);
 
-QByteArray ToDragBytes(const DragItemBlock& block);
+QByteArray ToDragBytes(const DragItemFields& fields);
 QByteArray ToStoryListBytes(int32_t clip);
 
 bool IsDataAvailable(const QMimeData& data, DragFormat format);
 
-// The receiver's own copy. Nothing when the format is absent, the block has the wrong size or its
-// path has no terminator.
+// The receiver's own copy, with the path offered beside the fields when there is one. Nothing when
+// the format is absent, the block has the wrong size or its path has no terminator.
 std::optional<DragItemBlock> TakeDragItem(const QMimeData& data, DragFormat format);
 std::optional<int> TakeStoryListClip(const QMimeData& data);
 

@@ -9,7 +9,7 @@ namespace editor {
 // button still down, so a plain click is never a drop.
 void OfferDrag(ui::CWnd& source, DragFormat format, const QByteArray& bytes);
 
-// Offers the file's DragItemBlock. A path that does not fit the block starts no drag.
+// Offers the file's DragItemBlock, and a path too long for it beside it.
 void OfferFileDrag(ui::CWnd& source, DragFormat format, const std::string& path,
                    int32_t program_id = 0);
 

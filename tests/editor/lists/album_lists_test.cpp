@@ -123,5 +123,20 @@ TEST_F(PictureListTest, ABrokenBitmapIsListedWithoutAPicture) {
   EXPECT_FALSE(DragAt(130, DragFormat::TitlePicture));
 }
 
+// An album folder of 80 characters holding a name of 184 is more than the drag block holds.
+TEST_F(PictureListTest, APictureWhosePathIsTooLongForTheBlockDragsWhole) {
+  QImage blue(30, 20, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  const std::string folder = TempPath(std::string(80, 'f'));
+  const std::string path = folder + "/" + std::string(180, 'p') + ".bmp";
+  test::WriteBytes(path, ui::ToDib(blue).ToBmp());
+  list_->LoadFolder(folder);
+  ASSERT_EQ(list_->GetItems().size(), 1u);
+  const std::unique_ptr<QMimeData> data = test::AllOfferedDuring([&] {
+    test::MouseDrag(list_, {40, 30}, {41, 30});
+  });
+  EXPECT_EQ(TakeDragItem(*data, DragFormat::TitlePicture).value().Path(), path);
+}
+
 }  // namespace
 }  // namespace editor

@@ -49,7 +49,7 @@ class Source : public ui::CWnd {
   void OnLButtonDown(QPoint) override { OfferFileDrag(*this, Movie, path); }
 };
 
-TEST(DragSource, BeginsAtTheFirstMovementOfAPressWhosePathFits) {
+TEST(DragSource, BeginsAtTheFirstMovementOfAPress) {
   test::FakeParent parent;
   auto* source = ui::CreateChild<Source>(&parent, {50, 50, 50, 50}, 0);
   const auto click_and_move_on = [&] {
@@ -58,9 +58,38 @@ TEST(DragSource, BeginsAtTheFirstMovementOfAPressWhosePathFits) {
   };
   EXPECT_TRUE(test::OfferedDuring(Movie, click_and_move_on).isEmpty());
 
-  EXPECT_EQ(test::DragOutOf(source, {5, 5}, Movie), test::FileBlock(source->path));
-  source->path += 'a';
-  EXPECT_TRUE(test::DragOutOf(source, {5, 5}, Movie).isEmpty());
+  const auto drag = [&] { test::MouseDrag(source, {5, 5}, {6, 5}); };
+  const std::unique_ptr<QMimeData> fits = test::AllOfferedDuring(drag);
+  EXPECT_EQ(fits->formats(), QStringList{FormatName(Movie)});
+  EXPECT_EQ(fits->data(FormatName(Movie)), test::FileBlock(source->path));
+}
+
+// A path that the block cannot hold goes whole beside it, and the block goes with no path at all,
+// so that a receiver that knows only the block never takes a path cut short.
+TEST(DragSource, APathTooLongForTheBlockTravelsWholeBesideIt) {
+  test::FakeParent parent;
+  auto* source = ui::CreateChild<Source>(&parent, {50, 50, 50, 50}, 0);
+  source->path = "/" + std::string(80, 'a') + "/" + std::string(184, 'b') + ".avi";
+  const std::unique_ptr<QMimeData> data = test::AllOfferedDuring([&] {
+    test::MouseDrag(source, {5, 5}, {6, 5});
+  });
+  EXPECT_EQ(data->data(FormatName(Movie)), QByteArray(280, '\0'));
+  EXPECT_EQ(data->data(FullPathFormatName()).toStdString(), source->path);
+  EXPECT_EQ(TakeDragItem(*data, Movie).value().Path(), source->path);
+}
+
+TEST(DragData, APathBesideTheBlockWinsUnlessItIsNoText) {
+  DragData data(Movie, test::FileBlock("/short.avi"));
+  EXPECT_EQ(TakeDragItem(data, Movie).value().Path(), "/short.avi");
+  for (const auto& [beside, taken] :
+       {std::pair<QByteArray, std::string>{"/旅/長い.avi", "/旅/長い.avi"},
+        {"", "/short.avi"},
+        {"/bad\xFF.avi", "/short.avi"},
+        {QByteArray("/a\0b", 4), "/short.avi"}}) {
+    data.setData(FullPathFormatName(), beside);
+    EXPECT_EQ(TakeDragItem(data, Movie).value().Path(), taken) << beside.toStdString();
+  }
+  EXPECT_FALSE(TakeDragItem(data, TvRecording));
 }
 
 // Invites drops on its left half, takes movies, and can scroll forward.

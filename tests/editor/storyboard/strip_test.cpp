@@ -157,6 +157,14 @@ TEST_F(StripTest, TakesAllFiveFormats) {
   EXPECT_EQ(main_.transitions.at(0), (TransitionDropRecord{30'000'000, 0x8001'0003}));
 }
 
+TEST_F(StripTest, TakesAPathThatTravelsBesideTheBlock) {
+  const std::string path = "/" + std::string(300, 'a') + ".avi";
+  DragData movie(Movie, QByteArray(280, '\0'));
+  movie.setData(FullPathFormatName(), QByteArray::fromStdString(path));
+  EXPECT_TRUE(test::Drop(strip_, InCell(0), movie));
+  EXPECT_EQ(main_.blocks.at(0).Path(), path);
+}
+
 TEST_F(StripTest, TheNavigatorsFrameScrollsByWholeClips) {
   AddClips(30);
   EXPECT_EQ(test::ColorAt(navigator_, {3 + 22 * 29, 8}), ClipColor(29));

@@ -38,6 +38,23 @@ class DragWatcher : public QObject {
   QString format_;
 };
 
+class WholeDragWatcher : public QObject {
+ public:
+  WholeDragWatcher() { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::DeferredDelete) return false;
+    if (const auto* drag = qobject_cast<QDrag*>(watched)) {
+      for (const QString& type : drag->mimeData()->formats()) {
+        data->setData(type, drag->mimeData()->data(type));
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
+};
+
 }  // namespace
 
 QByteArray FileBlock(const std::string& path, int32_t program_id) {
@@ -69,6 +86,13 @@ QByteArray OfferedDuring(editor::DragFormat format, const std::function<void()>&
 
 QByteArray DragOutOf(QWidget* source, QPoint point, editor::DragFormat format) {
   return OfferedDuring(format, [&] { MouseDrag(source, point, point + QPoint(1, 0)); });
+}
+
+std::unique_ptr<QMimeData> AllOfferedDuring(const std::function<void()>& gesture) {
+  WholeDragWatcher watcher;
+  gesture();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return std::move(watcher.data);
 }
 
 }  // namespace test

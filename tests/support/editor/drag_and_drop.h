@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QPoint>
 #include <functional>
+#include <memory>
 
 #include "editor/protocol/drag_data.h"
 
@@ -34,5 +35,9 @@ QByteArray OfferedDuring(editor::DragFormat format, const std::function<void()>&
 
 // The same for a press at the point, a small move and a release.
 QByteArray DragOutOf(QWidget* source, QPoint point, editor::DragFormat format);
+
+// Every MIME type that a drag begun by the gesture offered, with its bytes, as a drop would see
+// them; empty when there was no drag.
+std::unique_ptr<QMimeData> AllOfferedDuring(const std::function<void()>& gesture);
 
 }  // namespace test
