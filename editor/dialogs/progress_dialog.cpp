@@ -14,7 +14,9 @@ namespace editor {
 namespace {
 
 constexpr QRect kBar = ui::Edges(41, 64, 191, 77);
-constexpr QRect kTextBox = ui::Edges(40, 87, 190, 135);
+// As wide as the light panel behind it allows, so that the longest status text keeps its percentage
+// on its own line: "VideoCDファイルを作成中(100%)" takes 174 dots.
+constexpr QRect kTextBox = ui::Edges(26, 87, 206, 135);
 constexpr QColor kTextBackground(200, 200, 200);
 constexpr int kFontHeight = -12;
 constexpr int64_t kSteps = 1000;

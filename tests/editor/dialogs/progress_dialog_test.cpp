@@ -62,6 +62,33 @@ TEST_F(ProgressDialogTest, TheTextOutlivesTheDialogButTheCancelDoesNot) {
   test::Screenshot(Dialog(), "progress");
 }
 
+// The rows of the dialog that hold anything darker than the text's background.
+std::pair<int, int> TextRows(const QImage& shown) {
+  constexpr QRgb kTextBackground = 0xFFC8C8C8;
+  int first = shown.height();
+  int last = -1;
+  for (int y = 87; y < 135; ++y) {
+    for (int x = 16; x < 216; ++x) {
+      if (shown.pixel(x, y) != kTextBackground) {
+        first = std::min(first, y);
+        last = std::max(last, y);
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(ProgressDialogTest, EveryKindOfOutputShowsItsTextAndPercentOnOneLine) {
+  ProgressDlgSetText("AVIファイルを作成中(0%)");
+  const auto [top, bottom] = TextRows(test::Grab(Dialog()));
+  ASSERT_LT(top, bottom);
+  for (const char* kind : {"AVI", "MPEG", "MPEG2", "VideoCD"}) {
+    ProgressDlgSetText(std::string(kind) + "ファイルを作成中(100%)");
+    EXPECT_EQ(TextRows(test::Grab(Dialog())), std::pair(top, bottom)) << kind;
+  }
+  test::Screenshot(Dialog(), "progress_video_cd");
+}
+
 TEST_F(ProgressDialogTest, ClicksElsewhereAndClosingAreDroppedButEscAnywhereCancels) {
   auto* button = ui::CreateChild<CWndButton>(&main_window_, {10, 10, 20, 20}, 1);
   test::DoubleClick(button, {5, 5});
