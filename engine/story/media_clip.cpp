@@ -46,8 +46,12 @@ void CMediaClip::Refresh() {
   modified_ = static_cast<uint32_t>(status->modified_seconds);
   CMediaClip reopened;
   if (reopened.Open(path_, false, audio_only_) == 0) length_ = reopened.length_;
-  thumbnail_stale_ = thumbnail_stale_ || in_ > 0;
   SetInOut(in_, out_);
+  // Even at the same in point, the picture is another file's.
+  if (!audio_only_) {
+    thumbnail_stale_ = true;
+    UpdateThumbnail();
+  }
 }
 
 bool CMediaClip::IsNotAsfFile() const { return os::GetExtension(path_) != "asf"; }

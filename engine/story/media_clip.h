@@ -24,8 +24,8 @@ class CMediaClip {
   // 0, or kOpenFailed when the file lacks the picture or the sound that is asked for.
   int Open(const std::string& path, bool make_thumbnail, bool audio_only);
 
-  // Notes whether the file is still there, takes over its new length when it has changed, and
-  // holds the in and out points inside the clip.
+  // Notes whether the file is still there, takes over its new length and thumbnail when it has
+  // changed, and holds the in and out points inside the clip.
   void Refresh();
   bool IsValid() const { return present_; }
   bool IsNotAsfFile() const;

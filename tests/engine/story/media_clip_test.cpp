@@ -149,6 +149,26 @@ TEST(MediaClip, TakesOverAFileThatWasReplacedWithinTheSameSecond) {
   const CMediaClip& clip = *story.GetClip(0);
   EXPECT_EQ(media::TimeToFrame(clip.GetLength()), 30);
   EXPECT_EQ(clip.GetOutPoint(), clip.GetLength());
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 100);
+}
+
+TEST(MediaClip, ShowsTheNewFileOfAProjectEvenAtItsFirstFrame) {
+  const std::string path = CopyOfClip("source");
+  CStoryProject story;
+  int index = 0;
+  ASSERT_EQ(story.InsertClip(path, 0, index, Track::Video), InsertResult::Ok);
+  ASSERT_EQ(story.Save(TempPath("story.vdo")), ProjectResult::Ok);
+  const auto saved = std::filesystem::last_write_time(path);
+  CopyOfClip("source", {.first_number = 200});
+  std::filesystem::last_write_time(path, saved + std::chrono::hours(1));
+
+  CStoryProject reopened;
+  ASSERT_EQ(reopened.Open(TempPath("story.vdo")), ProjectResult::Ok);
+  EXPECT_EQ(FrameNumberOf(*reopened.GetClip(0)->GetThumbnail()), 200);
+  ASSERT_EQ(reopened.Save(TempPath("again.vdo")), ProjectResult::Ok);
+  CStoryProject again;
+  ASSERT_EQ(again.Open(TempPath("again.vdo")), ProjectResult::Ok);
+  EXPECT_EQ(FrameNumberOf(*again.GetClip(0)->GetThumbnail()), 200);
 }
 
 TEST(MediaClip, MakesADamagedStoredThumbnailAgain) {
