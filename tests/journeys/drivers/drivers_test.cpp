@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/story/story_project.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
@@ -11,8 +13,35 @@
 namespace test {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string Driver(const std::string& name) {
   return Quoted(std::string(BENCH_FOLDER) + "/" + name);
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+// In blocks of 512 bytes, as the shell counts them: none at all, and room for part of the project.
+class SizeLimit : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(MakeStory, SizeLimit, testing::Values(0, 64));
+
+TEST_P(SizeLimit, FailsTheSaveAndLeavesTheEarlierProjectAlone) {
+  const std::string project = TempPath("folder/story.vdo");
+  fs::create_directories(TempPath("folder"));
+  const std::string make = Driver("make_story") + " ";
+  ASSERT_EQ(RunCommand(make + Quoted(NumberedClip({})) + " " + Quoted(project)).exit_code, 0);
+  const Bytes earlier = ReadBytes(project);
+
+  const std::string other = NumberedClip({.first_number = 100});
+  const CommandResult result = RunCommand("ulimit -f " + std::to_string(GetParam()) + "; exec " +
+                                          make + Quoted(other) + " " + Quoted(project));
+  EXPECT_EQ(result.exit_code, 2) << result.err;
+  EXPECT_EQ(ReadBytes(project), earlier);
+  EXPECT_THAT(NamesIn(TempPath("folder")), testing::ElementsAre("story.vdo"));
 }
 
 // In a project of this one clip: after the magic, the version, the count and the record's size,
