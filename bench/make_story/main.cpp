@@ -1,9 +1,13 @@
 // make_story SOURCE PROJECT: saves a story that cuts the source into three clips joined by
 // cross-fades. The clips overlap in the source too, so the movie equals the source frame for frame.
 
+#include <csignal>
+
 #include "engine/story/story_project.h"
 
 int main(int argc, char** argv) {
+  // As in the editor: a project that meets the size limit is not saved, and the earlier one stays.
+  std::signal(SIGXFSZ, SIG_IGN);
   constexpr int kClips = 3;
   constexpr uint32_t kFade = 1;
   constexpr media::Time kOverlap = 60 * media::kFramePeriod;

@@ -62,13 +62,13 @@ bool CMediaClip::ReadRecord(os::ByteView record, bool has_sound_fields, bool has
     return false;
   }
 
+  // Taken before the refresh, which makes it again when the file has changed since.
+  os::PackedDib thumbnail = os::PackedDib::FromBytes(stored_thumbnail);
+  const bool damaged = thumbnail.empty() && !stored_thumbnail.empty() && !audio_only_;
+  if (!thumbnail.empty()) thumbnail_ = std::make_shared<const os::PackedDib>(std::move(thumbnail));
+  if (damaged) thumbnail_stale_ = true;
   Refresh();
-  if (os::PackedDib thumbnail = os::PackedDib::FromBytes(stored_thumbnail); !thumbnail.empty()) {
-    thumbnail_ = std::make_shared<const os::PackedDib>(std::move(thumbnail));
-  } else if (!stored_thumbnail.empty() && !audio_only_) {
-    thumbnail_stale_ = true;
-    if (present_) UpdateThumbnail();
-  }
+  if (damaged && present_) UpdateThumbnail();
   if (!title_picture.empty()) SetTitlePicture(title_picture);
   if (present_ && is_recording_) TvFindProgramByFile(path_, recording_id_);
   return true;

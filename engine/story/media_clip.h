@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/media/media_time.h"
+#include "platform/os/file.h"
 #include "platform/os/packed_dib.h"
 #include "platform/os/record.h"
 
@@ -22,7 +24,8 @@ class CMediaClip {
   // 0, or kOpenFailed when the file lacks the picture or the sound that is asked for.
   int Open(const std::string& path, bool make_thumbnail, bool audio_only);
 
-  // Notes whether the file is still there, and takes over its new length when it has changed.
+  // Notes whether the file is still there, takes over its new length and thumbnail when it has
+  // changed, and holds the in and out points inside the clip.
   void Refresh();
   bool IsValid() const { return present_; }
   bool IsNotAsfFile() const;
@@ -31,7 +34,8 @@ class CMediaClip {
   const std::string& GetName() const { return name_; }
   media::Time GetLength() const { return length_; }
 
-  // An in point at or past the end becomes 0, and an out point there becomes the length.
+  // An in point before the start or at or past the end becomes 0, and an out point at or past the
+  // end becomes the length.
   void SetInOut(media::Time in, media::Time out);
   media::Time GetInPoint() const { return in_; }
   media::Time GetOutPoint() const { return out_; }
@@ -95,6 +99,9 @@ class CMediaClip {
   bool audio_only_ = false;
   bool present_ = true;
   uint32_t modified_ = 0;  // The file's, in seconds since 1970.
+  // The file as last measured; not known of a clip read from a project, whose record keeps only
+  // the second of the change.
+  std::optional<os::FileStatus> measured_;
   media::Time length_ = 0;
   media::Time in_ = 0;
   media::Time out_ = 0;

@@ -5,7 +5,6 @@
 
 #include "engine/story/project_file.h"
 #include "platform/os/file.h"
-#include "platform/os/text.h"
 
 namespace engine {
 namespace {
@@ -70,7 +69,7 @@ void CStoryProject::GetTitle(int index, TitleAttributes& attributes, std::string
 
 bool CStoryProject::ContainsFile(const std::string& path) const {
   const auto is_the_file = [&path](const std::string& used) {
-    return !used.empty() && (os::EqualsIgnoringCase(used, path) || os::IsSameFile(used, path));
+    return os::NameTheSameFile(used, path);
   };
   return std::ranges::any_of(tracks_.clips, [&](const ClipList& clips) {
     return std::ranges::any_of(clips, [&](const auto& clip) {

@@ -29,6 +29,17 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
+// Absolute, with every link followed and no "." or ".." left, whether the file exists or not.
+fs::path ResolvedPath(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  if (!error) {
+    fs::path resolved = fs::weakly_canonical(FollowLinks(absolute), error);
+    if (!error) return resolved;
+  }
+  return fs::path(path).lexically_normal();
+}
+
 Descriptor CreateUniqueFile(const fs::path& folder, fs::path& path) {
   static std::atomic<unsigned> serial;
   while (true) {
@@ -111,6 +122,11 @@ bool IsSameFile(const std::string& a, const std::string& b) {
   const auto first = GetFileStatus(a);
   const auto second = GetFileStatus(b);
   return first && second && first->device == second->device && first->inode == second->inode;
+}
+
+bool NameTheSameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  return IsSameFile(a, b) || ResolvedPath(a) == ResolvedPath(b);
 }
 
 ErrorCode ReadWholeFile(const std::string& path, Bytes& bytes, int64_t largest_size) {

@@ -62,6 +62,10 @@ bool FileExists(const std::string& path);
 // True when both paths lead to one existing file.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// True when both paths name one file: one existing file, or, for a file not made yet, one path once
+// links are followed. Letter case counts, as it does for the file system.
+bool NameTheSameFile(const std::string& a, const std::string& b);
+
 [[nodiscard]] ErrorCode ReadWholeFile(const std::string& path, Bytes& bytes,
                                       int64_t largest_size = INT32_MAX);
 

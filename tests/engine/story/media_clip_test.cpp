@@ -113,6 +113,64 @@ TEST(MediaClip, TakesOverTheLengthOfAFileThatWasReplacedSinceTheSave) {
   }
 }
 
+TEST(MediaClip, HoldsAStoredTrimInsideTheClip) {
+  const std::string path = CopyOfClip("clip.avi");
+  const struct {
+    media::Time in, out, held_in, held_out;
+  } kCases[] = {
+      {-9000 * kFrame, 9000 * kFrame, 0, 60 * kFrame},
+      {20 * kFrame, 9000 * kFrame, 20 * kFrame, 60 * kFrame},
+      {-1, 30 * kFrame, 0, 30 * kFrame},
+      {9000 * kFrame, 9001 * kFrame, 0, 60 * kFrame},
+      {10 * kFrame, 50 * kFrame, 10 * kFrame, 50 * kFrame},
+      {0, 60 * kFrame - 1, 0, 60 * kFrame - 1},
+  };
+  for (const std::string& file : {path, TempPath("gone.avi")}) {
+    for (const auto& [in, out, held_in, held_out] : kCases) {
+      const test::StoredClip stored = {.path = file, .in = in, .out = out, .length = 60 * kFrame};
+      CMediaClip clip;
+      ASSERT_TRUE(clip.ReadRecordV2(os::AsBytes(stored.Record()), false));
+      EXPECT_EQ(clip.GetInPoint(), held_in) << file << " " << in;
+      EXPECT_EQ(clip.GetOutPoint(), held_out) << file << " " << out;
+    }
+  }
+}
+
+TEST(MediaClip, TakesOverAFileThatWasReplacedWithinTheSameSecond) {
+  const std::string path = CopyOfClip("source");
+  CStoryProject story;
+  int index = 0;
+  ASSERT_EQ(story.InsertClip(path, 0, index, Track::Video), InsertResult::Ok);
+  const auto saved = std::filesystem::last_write_time(path);
+  CopyOfClip("source", {.frames = 30, .first_number = 100});
+  std::filesystem::last_write_time(path, saved);
+
+  EXPECT_TRUE(story.RefreshClips());
+  const CMediaClip& clip = *story.GetClip(0);
+  EXPECT_EQ(media::TimeToFrame(clip.GetLength()), 30);
+  EXPECT_EQ(clip.GetOutPoint(), clip.GetLength());
+  EXPECT_EQ(FrameNumberOf(*clip.GetThumbnail()), 100);
+}
+
+TEST(MediaClip, ShowsTheNewFileOfAProjectEvenAtItsFirstFrame) {
+  const std::string path = CopyOfClip("source");
+  CStoryProject story;
+  int index = 0;
+  ASSERT_EQ(story.InsertClip(path, 0, index, Track::Video), InsertResult::Ok);
+  ASSERT_EQ(story.Save(TempPath("story.vdo")), ProjectResult::Ok);
+  const auto saved = std::filesystem::last_write_time(path);
+  CopyOfClip("source", {.first_number = 200});
+  std::filesystem::last_write_time(path, saved + std::chrono::hours(1));
+
+  CStoryProject reopened;
+  ASSERT_EQ(reopened.Open(TempPath("story.vdo")), ProjectResult::Ok);
+  EXPECT_EQ(FrameNumberOf(*reopened.GetClip(0)->GetThumbnail()), 200);
+  ASSERT_EQ(reopened.Save(TempPath("again.vdo")), ProjectResult::Ok);
+  CStoryProject again;
+  ASSERT_EQ(again.Open(TempPath("again.vdo")), ProjectResult::Ok);
+  EXPECT_EQ(FrameNumberOf(*again.GetClip(0)->GetThumbnail()), 200);
+}
+
 TEST(MediaClip, MakesADamagedStoredThumbnailAgain) {
   os::Bytes thumbnail = os::PackedDib(8, 8).ToBytes();
   thumbnail.pop_back();

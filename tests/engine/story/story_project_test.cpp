@@ -207,12 +207,19 @@ TEST(StoryEditing, TheVideoTrackHoldsThirtyClipsPresentOrNot) {
 }
 
 TEST(StoryProject, KnowsAllOfItsMaterialUnderAnyPath) {
-  CStoryProject story = Story({Clip(kSecond, 0), Clip(kSecond, 0)}, {Sound(0, 0, 1)});
+  CStoryProject story =
+      Story({Clip(kSecond, 0), Clip(kSecond, 0, test::TempPath("gone.avi"))}, {Sound(0, 0, 1)});
   story.SetClipTitlePicture(0, PresentFile("picture.bmp"));
   std::filesystem::create_symlink(PresentFile(), test::TempPath("link.avi"));
-  for (const char* name : {"PRESENT.AVI", "link.avi", "./sound.wav", "picture.bmp"}) {
+  std::filesystem::create_hard_link(PresentFile(), test::TempPath("hard.avi"));
+  for (const char* name : {"link.avi", "hard.avi", "./sound.wav", "picture.bmp", "x/../gone.avi"}) {
     EXPECT_TRUE(story.ContainsFile(test::TempPath(name))) << name;
   }
+  // Letter case tells files apart, whether the other one exists or not.
+  for (const char* name : {"PRESENT.AVI", "Present.avi", "GONE.avi"}) {
+    EXPECT_FALSE(story.ContainsFile(test::TempPath(name))) << name;
+  }
+  EXPECT_FALSE(story.ContainsFile(PresentFile("Present.avi")));
   EXPECT_FALSE(story.ContainsFile(PresentFile("other.avi")));
   EXPECT_FALSE(story.ContainsFile(""));
 }

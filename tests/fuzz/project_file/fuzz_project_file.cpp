@@ -8,6 +8,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tracks = engine::ReadProjectFile({data, size});
   if (!tracks) return 0;
 
+  // Whatever the record said, the points lie inside the clip.
+  for (const auto& clips : tracks->clips) {
+    for (const auto& clip : clips) {
+      const media::Time length = clip->GetLength();
+      if (clip->GetInPoint() < 0 || (length > 0 && clip->GetInPoint() >= length) ||
+          clip->GetOutPoint() > length) {
+        std::abort();
+      }
+    }
+  }
+
   std::vector<engine::ClipSpan> spans;
   for (const auto& clip : tracks->clips[0]) {
     spans.push_back({clip->GetSpan(), clip->GetTransitionLength()});

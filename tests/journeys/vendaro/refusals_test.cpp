@@ -1,5 +1,7 @@
 // What the editor refuses or asks about, and that the story survives it.
 
+#include <filesystem>
+
 #include "tests/journeys/vendaro/journey.h"
 #include "tests/support/clips/clips.h"
 
@@ -47,6 +49,24 @@ TEST_F(Refusals, AProjectThatCannotBeRead) {
   ChooseFile(kOpenDialog, WriteText(TempPath("broken.vdo"), " odv, and no more"));
   Answer(ReadFailed);
   EXPECT_THAT(ClipPathsOf(SavedStory()), testing::ElementsAre(SamplePath("2 夕焼けの海.mpg")));
+  Quit();
+}
+
+TEST_F(Refusals, ASaveThatMeetsTheFileSizeLimit) {
+  namespace fs = std::filesystem;
+  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string limited =
+      WriteText(TempPath("limited"),
+                "#!/bin/sh\nulimit -f 64\nexec '" + (programs / "Vendaro").string() + "'\n");
+  fs::permissions(limited, fs::perms::owner_all);
+  Start(limited);
+  OpenStoryOf({NumberedClip({})});
+  Save(TempPath("story.vdo"));
+  Answer(WriteFailed);
+  EXPECT_FALSE(fs::exists(TempPath("story.vdo")));
+  for (const auto& entry : fs::directory_iterator(TempPath())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".saving-")) << entry.path();
+  }
   Quit();
 }
 

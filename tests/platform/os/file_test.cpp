@@ -45,6 +45,31 @@ TEST(RemoveFile, RemovesOrdinaryFilesOnly) {
   EXPECT_FALSE(FileExists(TempPath("file")));
 }
 
+TEST(NameTheSameFile, GoesByTheFileAndByTheExactPathOfOneNotMadeYet) {
+  const std::string file = test::WriteText(TempPath("folder/Case.avi"), "");
+  test::WriteText(TempPath("folder/CASE.avi"), "");
+  fs::create_hard_link(file, TempPath("hard.avi"));
+  fs::create_symlink("folder/Case.avi", TempPath("link.avi"));
+  fs::create_symlink("folder/New.avi", TempPath("dangling.avi"));
+  const struct {
+    const char *a, *b;
+    bool same;
+  } kCases[] = {
+      {"folder/Case.avi", "folder/../folder/./Case.avi", true},
+      {"folder/Case.avi", "hard.avi", true},
+      {"folder/Case.avi", "link.avi", true},
+      {"folder/Case.avi", "folder/CASE.avi", false},
+      {"folder/New.avi", "dangling.avi", true},
+      {"folder/New.avi", "folder/sub/../New.avi", true},
+      {"folder/New.avi", "folder/NEW.avi", false},
+      {"folder/case.avi", "folder/Case.avi", false},
+  };
+  for (const auto& [a, b, same] : kCases) {
+    EXPECT_EQ(NameTheSameFile(TempPath(a), TempPath(b)), same) << a << " " << b;
+  }
+  EXPECT_FALSE(NameTheSameFile("", ""));
+}
+
 TEST(ReplaceFile, FollowsALinkAndKeepsPermissions) {
   const std::string real = test::WriteText(TempPath("folder/real"), "old");
   fs::permissions(real, fs::perms(0640));
