@@ -22,19 +22,28 @@ using test::TempPath;
 
 constexpr uint8_t kTopColor[] = {40, 90, 200};
 
-// Frames with a coloured top half over grey noise or black, and silence.
+enum class Noise { None, Grey, Busiest };
+
+// Frames with a coloured top half over grey noise or black, and silence. The busiest noise is of
+// black and white dots all over.
 class PatternSource : public SampleSource {
  public:
   PatternSource(int frames, int audio_rate, bool noisy = false, Time period = kFramePeriod)
-      : frames_(frames), audio_rate_(audio_rate), noisy_(noisy), period_(period) {}
+      : PatternSource(frames, audio_rate, noisy ? Noise::Grey : Noise::None, period) {}
+  PatternSource(int frames, int audio_rate, Noise noise, Time period = kFramePeriod)
+      : frames_(frames), audio_rate_(audio_rate), noise_(noise), period_(period) {}
 
   FillResult FillVideoSample(std::span<uint8_t> buffer, int width, int height, int row_size,
                              Time& start, Time& stop) override {
     if (frame_ == frames_) return FillResult::End;
-    for (int y = noisy_ ? 0 : height / 2; y < height; ++y) {
+    for (int y = noise_ != Noise::None ? 0 : height / 2; y < height; ++y) {
       uint8_t* const row = buffer.data() + y * row_size;
-      for (int x = 0; x < 3 * width; ++x)
-        row[x] = y >= height / 2 ? kTopColor[x % 3] : 100 + random_() % 64;
+      for (int x = 0; x < 3 * width; ++x) {
+        if (noise_ == Noise::Busiest)
+          row[x] = x % 3 == 0 && random_() % 2 ? 255 : row[x - x % 3];
+        else
+          row[x] = y >= height / 2 ? kTopColor[x % 3] : 100 + random_() % 64;
+      }
     }
     start = frame_ * period_;
     stop = ++frame_ * period_;
@@ -50,7 +59,7 @@ class PatternSource : public SampleSource {
 
  private:
   const int frames_, audio_rate_;
-  const bool noisy_;
+  const Noise noise_;
   const Time period_;
   int frame_ = 0;
   Time position_ = 0;
@@ -109,6 +118,23 @@ TEST(OutputGraph, MpegTakesTheExtremesOfSizeAndRate) {
         ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
         EXPECT_EQ(test::JudgeFrameNumbers(path).size(), 8);
       }
+    }
+  }
+}
+
+// The encoder cannot give such pictures at such a rate the delay that a constant rate writes in
+// each, and must not be asked to.
+TEST(OutputGraph, MpegTakesTheBusiestPicturesAtTheLowestRate) {
+  const std::string path = TempPath("out.mpg");
+  for (const auto build :
+       {&COutputGraphBuilder::BuildMpegGraph, &COutputGraphBuilder::BuildMpeg2Graph}) {
+    for (const int rate : {500'000, 1'000'000}) {
+      PatternSource source(8, 44100, Noise::Busiest);
+      COutputGraphBuilder builder;
+      ASSERT_TRUE(
+          (builder.*build)(path, *OutputFormat::Of({720, 480}, 44100), source, {rate, 4, 0}));
+      ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
+      EXPECT_EQ(JudgeStream(path, "v", "width,height"), "720,480");
     }
   }
 }
