@@ -78,6 +78,8 @@ HRESULT FileVideoStream::Read() {
     finder_->ExpectLongRun();
     run_position_ = position_;
     run_.emplace(position_, surface_->size(), std::bind_front(&FileVideoStream::MakeFrame, this));
+    // Without a thread to spare, the frames are made here.
+    if (!run_->running()) run_.reset();
   }
   const HRESULT result = run_ ? TakeFromRun() : MakeFrame(position_, *surface_);
   if (result != S_OK) {

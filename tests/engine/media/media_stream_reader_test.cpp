@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/media/thread_start.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -214,6 +215,18 @@ TEST(Reader, ReadsOtherSizesRatesAndLengths) {
   for (const ClipKind kind : {ClipKind::LongGopAvi, ClipKind::VideoCd, ClipKind::Asf}) {
     ExpectFramesInAnyOrder(NumberedClip({kind, 1, 7}), {7});
   }
+}
+
+// A long run of frames is decoded ahead on a thread of its own, when the system has one to give.
+TEST(Reader, ReadsOnWithoutAThreadToSpare) {
+  CMediaStreamReader reader;
+  ASSERT_EQ(reader.OpenVideo(NumberedClip({})), S_OK);
+  media::FailThreadStartsAfter(0);
+  std::vector<int> numbers;
+  const HRESULT result = ReadNumbers(reader, numbers);
+  media::FailThreadStartsAfter(-1);
+  EXPECT_EQ(result, MS_S_ENDOFSTREAM);
+  EXPECT_EQ(numbers, Counting(kFrames));
 }
 
 TEST(Reader, FindsTheLastFramesWhereTheFileEndsOnAnOpenGroup) {

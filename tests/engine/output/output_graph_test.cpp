@@ -6,6 +6,7 @@
 
 #include "engine/output/output_watch.h"
 #include "platform/media/graph/compressors.h"
+#include "platform/media/thread_start.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -214,6 +215,27 @@ TEST(OutputGraph, AGraphThatCannotBeBuiltIsReported) {
                                       {1'000'000, 0, 0}));
   EXPECT_FALSE(builder.Run());
   EXPECT_FALSE(std::filesystem::exists(TempPath("out")));
+}
+
+// Under a memory limit the system may refuse any of the graph's threads.
+TEST(OutputGraph, AThreadThatCannotStartFailsTheRun) {
+  const std::string path = TempPath("out.mpg");
+  constexpr int kThreadsOfTheGraph = 5;
+  for (int starts = 0; starts <= kThreadsOfTheGraph; ++starts) {
+    SCOPED_TRACE(starts);
+    PatternSource source(8, 44100);
+    COutputGraphBuilder builder;
+    ASSERT_TRUE(builder.BuildMpegGraph(path, *OutputFormat::Of({160, 120}, 44100), source,
+                                       {1'000'000, 4, 0}));
+    media::FailThreadStartsAfter(starts);
+    const bool running = builder.Run();
+    media::FailThreadStartsAfter(-1);
+    EXPECT_EQ(running, starts == kThreadsOfTheGraph);
+    if (running) {
+      EXPECT_EQ(*WatchOutput(builder, [] { return true; }), GraphState::Complete);
+    }
+    builder.Stop();
+  }
 }
 
 TEST(SourceCallbacks, TheDvLimitEndsTheStreamAt1189Seconds) {
