@@ -167,6 +167,16 @@ TEST(Encodra, EachCustomSizeAndRateConvertsOrLeavesTheDestinationAlone) {
   }
 }
 
+TEST(Encodra, OfTwoProgramsThatConvertIntoOneFileOneIsRefused) {
+  const std::string source = NumberedClip({.frames = 300});
+  const std::string out = TempPath("out.mpg");
+  const std::string convert = "(" + Quoted(os::ShippedFilePath("encodra_client")) + " Mpeg2 " +
+                              Quoted(source) + " " + Quoted(out) + " >/dev/null; echo $?)";
+  const std::string results = test::OutputOf(convert + " & " + convert + " & wait");
+  EXPECT_THAT(results, testing::AnyOf("0\n2\n", "2\n0\n"));
+  EXPECT_EQ(test::JudgeFrameNumbers(out), Counting(300));
+}
+
 TEST(Encodra, KeepsTheDisplayOnWhileItConverts) {
   test::InhibitServices desktop({"org.freedesktop.ScreenSaver"});
   ASSERT_EQ(DirectShowToMailMpeg(NumberedClip({.frames = 10}).c_str(), TempPath("out.mpg").c_str(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/output/output_watch.h"
 #include "platform/media/graph/compressors.h"
@@ -215,6 +216,32 @@ TEST(OutputGraph, AGraphThatCannotBeBuiltIsReported) {
                                       {1'000'000, 0, 0}));
   EXPECT_FALSE(builder.Run());
   EXPECT_FALSE(std::filesystem::exists(TempPath("out")));
+}
+
+TEST(OutputGraph, ASecondWriterOfOneFileIsRefused) {
+  const std::string path = TempPath("out.mpg");
+  const auto format = *OutputFormat::Of({160, 120}, 44100);
+  PatternSource endless(INT32_MAX, 44100);
+  COutputGraphBuilder first;
+  ASSERT_TRUE(first.BuildMpegGraph(path, format, endless, {1'000'000, 4, 0}));
+  ASSERT_TRUE(first.Run());
+  for (const auto build :
+       {&COutputGraphBuilder::BuildMpegGraph, &COutputGraphBuilder::BuildMpeg2Graph}) {
+    PatternSource source(8, 44100);
+    COutputGraphBuilder second;
+    ASSERT_TRUE((second.*build)(path, format, source, {1'000'000, 4, 0}));
+    EXPECT_FALSE(second.Run());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  first.Stop();
+  const std::vector<int> numbers = test::JudgeFrameNumbers(path);
+  EXPECT_GT(numbers.size(), 2);
+
+  // Once the first is done, the file is free.
+  PatternSource source(8, 44100);
+  COutputGraphBuilder third;
+  ASSERT_TRUE(third.BuildMpegGraph(path, format, source, {1'000'000, 4, 0}));
+  EXPECT_EQ(RunToEnd(third), GraphState::Complete);
 }
 
 // Under a memory limit the system may refuse any of the graph's threads.
