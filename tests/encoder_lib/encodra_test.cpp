@@ -177,6 +177,22 @@ TEST(Encodra, OfTwoProgramsThatConvertIntoOneFileOneIsRefused) {
   EXPECT_EQ(test::JudgeFrameNumbers(out), Counting(300));
 }
 
+TEST(Encodra, ConvertsAPhoneVideoUpright) {
+  const std::string phone = test::MadeByFfmpeg(
+      "phone.mp4", "-i " + Quoted(NumberedClip({.kind = ClipKind::Mp4, .frames = 10})) +
+                       " -c copy -metadata:s:v:0 rotate=-90");
+  // As ffmpeg shows it, stretched to the size of the movie.
+  const std::string upright = test::MadeByFfmpeg(
+      "upright.avi", "-i " + Quoted(phone) + " -vf scale=720:480 -c:v rawvideo -an");
+  const std::string out = TempPath("out.mpg");
+  ASSERT_EQ(DirectShowToMpeg2(phone.c_str(), out.c_str(), nullptr), ENCODRA_CONVERTED);
+  EXPECT_EQ(test::JudgeStream(out, "v", "width,height"), "720,480");
+  for (const int frame : {0, 9})
+    EXPECT_LT(test::MeanDifference(test::JudgeFrame(out, frame), test::JudgeFrame(upright, frame)),
+              2)
+        << frame;
+}
+
 TEST(Encodra, KeepsTheDisplayOnWhileItConverts) {
   test::InhibitServices desktop({"org.freedesktop.ScreenSaver"});
   ASSERT_EQ(DirectShowToMailMpeg(NumberedClip({.frames = 10}).c_str(), TempPath("out.mpg").c_str(),
