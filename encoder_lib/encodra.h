@@ -23,8 +23,10 @@ extern "C" {
 enum {
   ENCODRA_CONVERTED = 0,
 
-  /* A path is null, the source cannot be opened or has no video, the destination is the source or
-   * cannot be created, or a value cannot be encoded. An existing destination is untouched. */
+  /* A path is null, the source cannot be opened or has no video, the destination is the source,
+   * cannot be created or is being written by another conversion, a value cannot be encoded (as
+   * a video rate too low for the size), or the system cannot start another thread. An existing
+   * destination is untouched, but for a thread that cannot start. */
   ENCODRA_CANNOT_START = 2,
 
   ENCODRA_DISK_FULL = 3,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/os/module.h"
 #include "tests/support/bus/inhibit_services.h"
@@ -105,6 +106,91 @@ TEST(Encodra, WhatCannotStartLeavesTheDestinationAlone) {
     }
   }
   EXPECT_EQ(test::ReadBytes(out), before);
+}
+
+// ffprobe's values of the entries for the video, one a line.
+std::vector<std::string> ProbeVideo(const std::string& path, const std::string& options,
+                                    const std::string& entries) {
+  std::istringstream found(test::OutputOf("ffprobe -v error -select_streams v " + options +
+                                          " -show_entries " + entries + " -of default=nw=1:nk=1 " +
+                                          Quoted(path)));
+  std::vector<std::string> values;
+  for (std::string line; std::getline(found, line);) values.push_back(line);
+  return values;
+}
+
+// Every value that the header allows either converts at the rate asked or leaves the destination
+// as it was; none ends the calling process.
+TEST(Encodra, EachCustomSizeAndRateConvertsOrLeavesTheDestinationAlone) {
+  struct Pair {
+    int width, height, rate;
+    bool converts;
+  };
+  constexpr Pair kPairs[] = {
+      {16, 16, 10'000, true},          {16, 16, 100'000'000, true},
+      {175, 131, 700'000, true},       {720, 480, 400'000, true},
+      {720, 480, 150'000, false},      {4095, 16, 10'000, false},
+      {4095, 16, 300'000, true},       {2048, 2048, 500'000, false},
+      {2048, 2048, 800'000, false},    {2048, 2048, 2'000'000, true},
+      {3840, 2160, 1'000'000, false},  {3840, 2160, 4'000'000, true},
+      {4095, 4095, 3'000'000, false},  {4095, 4095, 10'000'000, true},
+      {4095, 4095, 100'000'000, true},
+  };
+  constexpr int kFrames = 15;
+  const std::string source = NumberedClip({.frames = kFrames});
+  const std::string out = TempPath("out.mpg");
+  for (const char* name : {"MpegCustom", "Mpeg2Custom"}) {
+    for (const auto& [width, height, rate, converts] : kPairs) {
+      const test::Bytes before = test::ReadBytes(test::WriteText(out, "earlier movie"));
+      const test::CommandResult result =
+          RunClient(name, source,
+                    " " + std::to_string(width) + " " + std::to_string(height) + " " +
+                        std::to_string(rate) + " 3");
+      const std::string pair = std::string(name) + " " + std::to_string(width) + "x" +
+                               std::to_string(height) + " at " + std::to_string(rate);
+      if (!converts) {
+        EXPECT_EQ(result.exit_code, ENCODRA_CANNOT_START) << pair;
+        EXPECT_EQ(test::ReadBytes(out), before) << pair;
+        continue;
+      }
+      ASSERT_EQ(result.exit_code, ENCODRA_CONVERTED) << pair << result.err;
+      const auto w = std::to_string(width), h = std::to_string(height);
+      EXPECT_THAT(ProbeVideo(out, "-count_frames", "stream=width,height,nb_read_frames"),
+                  testing::ElementsAre(w, h, std::to_string(kFrames)))
+          << pair;
+      // MPEG-1 tells its rate in the stream, MPEG-2 in the properties of the decoder's buffer.
+      const std::vector<std::string> rates =
+          ProbeVideo(out, "", "stream=bit_rate:stream_side_data=max_bitrate");
+      EXPECT_THAT(rates, testing::Contains(std::to_string(rate))) << pair;
+      EXPECT_THAT(rates, testing::Each(testing::AnyOf("N/A", std::to_string(rate)))) << pair;
+    }
+  }
+}
+
+TEST(Encodra, OfTwoProgramsThatConvertIntoOneFileOneIsRefused) {
+  const std::string source = NumberedClip({.frames = 300});
+  const std::string out = TempPath("out.mpg");
+  const std::string convert = "(" + Quoted(os::ShippedFilePath("encodra_client")) + " Mpeg2 " +
+                              Quoted(source) + " " + Quoted(out) + " >/dev/null; echo $?)";
+  const std::string results = test::OutputOf(convert + " & " + convert + " & wait");
+  EXPECT_THAT(results, testing::AnyOf("0\n2\n", "2\n0\n"));
+  EXPECT_EQ(test::JudgeFrameNumbers(out), Counting(300));
+}
+
+TEST(Encodra, ConvertsAPhoneVideoUpright) {
+  const std::string phone = test::MadeByFfmpeg(
+      "phone.mp4", "-i " + Quoted(NumberedClip({.kind = ClipKind::Mp4, .frames = 10})) +
+                       " -c copy -metadata:s:v:0 rotate=-90");
+  // As ffmpeg shows it, stretched to the size of the movie.
+  const std::string upright = test::MadeByFfmpeg(
+      "upright.avi", "-i " + Quoted(phone) + " -vf scale=720:480 -c:v rawvideo -an");
+  const std::string out = TempPath("out.mpg");
+  ASSERT_EQ(DirectShowToMpeg2(phone.c_str(), out.c_str(), nullptr), ENCODRA_CONVERTED);
+  EXPECT_EQ(test::JudgeStream(out, "v", "width,height"), "720,480");
+  for (const int frame : {0, 9})
+    EXPECT_LT(test::MeanDifference(test::JudgeFrame(out, frame), test::JudgeFrame(upright, frame)),
+              2)
+        << frame;
 }
 
 TEST(Encodra, KeepsTheDisplayOnWhileItConverts) {

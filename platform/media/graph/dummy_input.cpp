@@ -1,5 +1,7 @@
 #include "platform/media/graph/dummy_input.h"
 
+#include "platform/media/thread_start.h"
+
 namespace media {
 
 HRESULT DummyInputFilter::ConnectTo(InputPin& peer) {
@@ -16,11 +18,11 @@ HRESULT DummyInputFilter::ConnectTo(InputPin& peer) {
 
 HRESULT DummyInputFilter::Run(GraphEvents& events) {
   if (!peer_) return E_FAIL;
-  thread_ = std::jthread([this, &events](const std::stop_token& stop) {
+  const bool started = StartThread(thread_, [this, &events](const std::stop_token& stop) {
     AbortOnFailure(events, [&] { return Stream(stop); });
     peer_->EndOfStream();
   });
-  return S_OK;
+  return started ? S_OK : E_OUTOFMEMORY;
 }
 
 void DummyInputFilter::Stop() {

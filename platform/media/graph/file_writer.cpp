@@ -5,6 +5,7 @@
 #include "platform/media/graph/audio_input.h"
 #include "platform/media/graph/muxer.h"
 #include "platform/media/graph/video_input.h"
+#include "platform/media/thread_start.h"
 
 namespace media {
 namespace {
@@ -47,22 +48,25 @@ class FileWriter::Pipeline {
 
 HRESULT FileWriter::Pipeline::Run(const std::string& path, GraphEvents& events) {
   if (!video_.encoder() || !audio_.encoder()) return E_FAIL;
-  const HRESULT result = muxer_.Prepare(*recipe_, *video_.encoder(), *audio_.encoder());
+  HRESULT result = muxer_.Prepare(*recipe_, *video_.encoder(), *audio_.encoder());
+  if (Failed(result)) return result;
+  // The file is touched only once the encoder's threads run.
+  result = video_.Start(events);
   if (Failed(result)) return result;
   // A disk too full even for an empty file is reported like any other full disk, by the first
   // write.
   const os::ErrorCode error = muxer_.CreateFile(path);
-  if (error && error != os::kErrorDiskFull) return HresultFromError(error);
-
-  video_.Start(events);
-  thread_ = std::jthread([this, &events] {
-    BlockFileSizeSignal();
-    if (!Failed(AbortOnFailure(events, [this] { return WriteMovie(); })))
-      events.Post({EventCode::Complete});
-    video_.Abandon();
-    audio_.EndOfStream();
-  });
-  return S_OK;
+  const bool started =
+      (!error || error == os::kErrorDiskFull) && StartThread(thread_, [this, &events] {
+        BlockFileSizeSignal();
+        if (!Failed(AbortOnFailure(events, [this] { return WriteMovie(); })))
+          events.Post({EventCode::Complete});
+        video_.Abandon();
+        audio_.EndOfStream();
+      });
+  if (started) return S_OK;
+  video_.Abandon();
+  return error ? HresultFromError(error) : E_OUTOFMEMORY;
 }
 
 HRESULT FileWriter::Pipeline::WriteMovie() {

@@ -25,6 +25,21 @@ constexpr int kVideoCdMuxRate = 2352 * 75 * 8;
 constexpr int kVideoCdPreloadMicroseconds = 440'000;
 constexpr int kLongestDelayMicroseconds = 700'000;
 
+int MacroblocksOf(os::Size size) {
+  constexpr int kSide = 16;
+  return ((size.width + kSide - 1) / kSide) * ((size.height + kSide - 1) / kSide);
+}
+
+// The plainest groups of pictures, of one unchanging colour, take about three bits a macroblock
+// and a frame at the coarsest quantiser. Less than this cannot keep to the rate at all.
+constexpr double kFewestBitsPerMacroblock = 4;
+
+// At a constant rate a picture's header holds the delay before it is decoded, which the stream
+// can give only up to this time. The busiest pictures seen take some 630 bits a macroblock even
+// at the coarsest quantiser; a constant rate needs room for more than twice as many in that time.
+constexpr double kLongestVbvDelaySeconds = 0xFFFF / 90'000.0;
+constexpr double kMostBitsPerMacroblock = 1536;
+
 class MpegRecipe final : public MovieRecipe {
  public:
   explicit MpegRecipe(const MpegEncoderSettings& settings) : settings_(settings) {}
@@ -36,9 +51,11 @@ class MpegRecipe final : public MovieRecipe {
       return nullptr;
     }
     const bool mpeg2 = settings_.kind == MpegStreamKind::Mpeg2;
-    auto encoder =
-        NewVideoEncoder(mpeg2 ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG1VIDEO, AV_PIX_FMT_YUV420P,
-                        size, kFrameRates[settings_.frame_rate_code - 1]);
+    const AVRational rate = kFrameRates[settings_.frame_rate_code - 1];
+    if (settings_.video_bit_rate / av_q2d(rate) / MacroblocksOf(size) < kFewestBitsPerMacroblock)
+      return nullptr;
+    auto encoder = NewVideoEncoder(mpeg2 ? AV_CODEC_ID_MPEG2VIDEO : AV_CODEC_ID_MPEG1VIDEO,
+                                   AV_PIX_FMT_YUV420P, size, rate);
     if (!encoder) return nullptr;
     encoder->gop_size = settings_.group_length;
     encoder->max_b_frames = settings_.reference_distance - 1;
@@ -78,9 +95,13 @@ class MpegRecipe final : public MovieRecipe {
             : std::max(std::clamp(rate / 3, kVideoCdBuffer, kDvdBuffer), rate / 10);
     encoder.rc_initial_buffer_occupancy = encoder.rc_buffer_size / 4 * 3;
 
-    // The encoder has no room to stuff a tiny picture up to a huge rate.
+    // The encoder has no room to stuff a tiny picture up to a huge rate. Nor can it give a large
+    // picture at a low rate its delay; it would end the process over a busy one. Both keep to the
+    // rate as its most.
     constexpr double kMostBitsPerDot = 48;
-    if (rate / av_q2d(encoder.framerate) < kMostBitsPerDot * encoder.width * encoder.height) {
+    const int macroblocks = MacroblocksOf({encoder.width, encoder.height});
+    if (rate / av_q2d(encoder.framerate) < kMostBitsPerDot * encoder.width * encoder.height &&
+        rate * kLongestVbvDelaySeconds / macroblocks > kMostBitsPerMacroblock) {
       encoder.rc_min_rate = rate;
     }
   }

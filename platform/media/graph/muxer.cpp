@@ -35,6 +35,7 @@ bool Muxer::AddStream(const AVCodecContext& encoder) {
 }
 
 os::ErrorCode Muxer::CreateFile(const std::string& path) {
+  if (!claim_.Take(path)) return error_ = os::kErrorSharingViolation;
   return error_ = file_.Open(path, os::File::Mode::Create);
 }
 
@@ -52,6 +53,7 @@ HRESULT Muxer::Finish() {
   const int status = av_write_trailer(container_.get());
   avio_flush(io_.get());
   const os::ErrorCode closing = file_.Close();
+  claim_.Release();
   if (!error_) error_ = closing;
   return ResultOf(status);
 }

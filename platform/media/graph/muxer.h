@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/media/graph/movie_recipe.h"
+#include "platform/media/graph/writer_claim.h"
 #include "platform/os/file.h"
 #include "platform/os/hresult.h"
 
@@ -16,6 +17,8 @@ class Muxer {
 
   HRESULT Prepare(const MovieRecipe& recipe, const AVCodecContext& video,
                   const AVCodecContext& audio);
+
+  // Refuses a file that another writer is filling, before touching it.
   os::ErrorCode CreateFile(const std::string& path);
   HRESULT WriteHeader();
 
@@ -35,6 +38,7 @@ class Muxer {
   bool AddStream(const AVCodecContext& encoder);
   HRESULT ResultOf(int status) const;
 
+  WriterClaim claim_;
   os::File file_;
   os::ErrorCode error_ = os::kNoError;
   Owned<AVIOContext> io_;

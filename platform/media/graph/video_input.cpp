@@ -1,6 +1,7 @@
 #include "platform/media/graph/video_input.h"
 
 #include "platform/media/graph/frame_converter.h"
+#include "platform/media/thread_start.h"
 
 namespace media {
 namespace {
@@ -36,17 +37,22 @@ HRESULT VideoInput::Receive(MediaSample sample) {
   return samples_.Push(std::move(sample)) ? S_OK : S_FALSE;
 }
 
-void VideoInput::Start(GraphEvents& events) {
-  converter_ = std::jthread([this, &events] {
-    AbortOnFailure(events, [this] { return ConvertAll(); });
-    // The encoder drains what it holds.
-    samples_.Close();
-    frames_.Close();
-  });
-  coder_ = std::jthread([this] {
-    encoded_ = EncodeAll();
-    packets_.Close();
-  });
+HRESULT VideoInput::Start(GraphEvents& events) {
+  const bool started = StartThread(converter_,
+                                   [this, &events] {
+                                     AbortOnFailure(events, [this] { return ConvertAll(); });
+                                     // The encoder drains what it holds.
+                                     samples_.Close();
+                                     frames_.Close();
+                                   }) &&
+                       StartThread(coder_, [this] {
+                         encoded_ = EncodeAll();
+                         packets_.Close();
+                       });
+  if (started) return S_OK;
+  Abandon();
+  converter_ = {};
+  return E_OUTOFMEMORY;
 }
 
 HRESULT VideoInput::ConvertAll() {

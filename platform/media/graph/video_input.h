@@ -23,7 +23,8 @@ class VideoInput final : public InputPin {
 
   // Null until the pin is connected.
   const AVCodecContext* encoder() const { return encoder_.get(); }
-  void Start(GraphEvents& events);
+  // Fails when a thread cannot be started; then no sample is taken.
+  HRESULT Start(GraphEvents& events);
 
   // S_FALSE once the stream has ended and the encoder is drained.
   HRESULT NextPacket(AVPacket& packet);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/media/thread_start.h"
+
 namespace media {
 namespace {
 
@@ -36,7 +38,7 @@ HRESULT Player::Open(const std::string& path, bool with_sound, Listener listener
   if (audio) opened->sound_ = std::make_unique<SoundPlayer>(std::move(audio), opened->clock_);
   opened->stop_ = opened->duration_;
   opened->listener_ = std::move(listener);
-  opened->worker_ = std::jthread(&Player::Work, opened.get());
+  if (!StartThread(opened->worker_, &Player::Work, opened.get())) return E_OUTOFMEMORY;
   player = std::move(opened);
   return S_OK;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/media/thread_start.h"
+
 namespace media {
 namespace {
 
@@ -30,7 +32,7 @@ bool SoundPlayer::Start(Time from, Time to) {
     decoded_.clear();
     all_decoded_ = false;
   }
-  decoder_ = std::jthread([this](const std::stop_token& stop) { Decode(stop); });
+  if (!StartThread(decoder_, [this](const std::stop_token& stop) { Decode(stop); })) return false;
   device_->SetPaused(false);
   return true;
 }

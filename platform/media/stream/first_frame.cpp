@@ -2,6 +2,7 @@
 
 #include "platform/media/stream/demuxer.h"
 #include "platform/media/stream/rgb_converter.h"
+#include "platform/media/stream/rotation.h"
 
 namespace media {
 namespace {
@@ -30,8 +31,10 @@ std::unique_ptr<Surface> DecodeFirstFrame(const std::string& path) {
   const Owned<AVCodecContext> decoder = demuxer.OpenDecoder(demuxer.video_stream());
   const Owned<AVFrame> frame = decoder ? DecodeFirst(demuxer, *decoder) : nullptr;
   if (!frame) return nullptr;
-  std::unique_ptr<Surface> surface = Surface::Create(frame->width, frame->height);
-  if (!surface || !RgbConverter().Convert(*frame, *surface)) return nullptr;
+  const int quarter_turns = QuarterTurnsOf(demuxer.stream(demuxer.video_stream()));
+  const os::Size size = TurnedSize({frame->width, frame->height}, quarter_turns);
+  std::unique_ptr<Surface> surface = Surface::Create(size.width, size.height);
+  if (!surface || !RgbConverter(quarter_turns).Convert(*frame, *surface)) return nullptr;
   return surface;
 }
 

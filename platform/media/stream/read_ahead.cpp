@@ -1,10 +1,12 @@
 #include "platform/media/stream/read_ahead.h"
 
+#include "platform/media/thread_start.h"
+
 namespace media {
 
 ReadAhead::ReadAhead(int32_t first_frame, os::Size size, MakeFrame make) {
   for (size_t i = 0; i < kDepth; ++i) spare_.Push(nullptr);
-  thread_ = std::jthread(&ReadAhead::Run, this, first_frame, size, std::move(make));
+  StartThread(thread_, &ReadAhead::Run, this, first_frame, size, std::move(make));
 }
 
 ReadAhead::~ReadAhead() {

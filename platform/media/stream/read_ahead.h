@@ -18,6 +18,9 @@ class ReadAhead {
   ReadAhead(int32_t first_frame, os::Size size, MakeFrame make);
   ~ReadAhead();
 
+  // False when the system could not start the thread; then nothing is to be taken.
+  bool running() const { return thread_.joinable(); }
+
   // Exchanges the surface's picture for the next frame. Not to be called after a failure.
   HRESULT Take(Surface& surface);
 

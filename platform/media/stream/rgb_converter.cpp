@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/stream/rotation.h"
 #include "platform/media/vector_code.h"
 
 namespace media {
@@ -65,6 +66,15 @@ void Repeat(const uint8_t* from, int width, uint8_t* __restrict to) {
 }  // namespace
 
 bool RgbConverter::Convert(const AVFrame& picture, Surface& surface) {
+  if (quarter_turns_ == 0) return ConvertUnturned(picture, surface);
+  const os::Size size = TurnedSize(surface.size(), quarter_turns_);
+  if (!unturned_ || unturned_->size() != size) unturned_ = Surface::Create(size.width, size.height);
+  if (!unturned_ || !ConvertUnturned(picture, *unturned_)) return false;
+  TurnPicture(*unturned_, quarter_turns_, surface);
+  return true;
+}
+
+bool RgbConverter::ConvertUnturned(const AVFrame& picture, Surface& surface) {
   if (os::Size{picture.width, picture.height} != surface.size() ||
       std::ranges::count(kPlainFormats, picture.format) == 0) {
     return ConvertWithScaler(picture, surface);

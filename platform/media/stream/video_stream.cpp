@@ -5,6 +5,7 @@
 #include "platform/media/stream/media_stream.h"
 #include "platform/media/stream/read_ahead.h"
 #include "platform/media/stream/rgb_converter.h"
+#include "platform/media/stream/rotation.h"
 
 namespace media {
 namespace {
@@ -60,8 +61,13 @@ HRESULT FileVideoStream::Open(const std::string& path) {
 
   demuxer_.KeepOnly(demuxer_.video_stream());
   period_ = PeriodOf(index_->video.rate);
-  const AVCodecParameters& codec = *demuxer_.stream(demuxer_.video_stream()).codecpar;
-  surface_ = Surface::Create(codec.width, codec.height);
+  const AVStream& stream = demuxer_.stream(demuxer_.video_stream());
+  // Pictures are read upright.
+  const int quarter_turns = QuarterTurnsOf(stream);
+  converter_ = RgbConverter(quarter_turns);
+  const os::Size size =
+      TurnedSize({stream.codecpar->width, stream.codecpar->height}, quarter_turns);
+  surface_ = Surface::Create(size.width, size.height);
   return surface_ ? finder_.emplace(demuxer_, index_->video).Open() : E_OUTOFMEMORY;
 }
 
@@ -78,6 +84,8 @@ HRESULT FileVideoStream::Read() {
     finder_->ExpectLongRun();
     run_position_ = position_;
     run_.emplace(position_, surface_->size(), std::bind_front(&FileVideoStream::MakeFrame, this));
+    // Without a thread to spare, the frames are made here.
+    if (!run_->running()) run_.reset();
   }
   const HRESULT result = run_ ? TakeFromRun() : MakeFrame(position_, *surface_);
   if (result != S_OK) {

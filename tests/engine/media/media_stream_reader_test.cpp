@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/media/first_picture.h"
+#include "platform/media/thread_start.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -216,6 +218,18 @@ TEST(Reader, ReadsOtherSizesRatesAndLengths) {
   }
 }
 
+// A long run of frames is decoded ahead on a thread of its own, when the system has one to give.
+TEST(Reader, ReadsOnWithoutAThreadToSpare) {
+  CMediaStreamReader reader;
+  ASSERT_EQ(reader.OpenVideo(NumberedClip({})), S_OK);
+  media::FailThreadStartsAfter(0);
+  std::vector<int> numbers;
+  const HRESULT result = ReadNumbers(reader, numbers);
+  media::FailThreadStartsAfter(-1);
+  EXPECT_EQ(result, MS_S_ENDOFSTREAM);
+  EXPECT_EQ(numbers, Counting(kFrames));
+}
+
 TEST(Reader, FindsTheLastFramesWhereTheFileEndsOnAnOpenGroup) {
   ExpectFramesInAnyOrder(
       NumberedClip({.kind = ClipKind::Mpv, .frames = 25, .options = "-sc_threshold 1000000000"}),
@@ -309,6 +323,33 @@ TEST(Reader, GivesBottomUpBitsInTrueColours) {
     EXPECT_NEAR(picture.bits()[0], 0x32, 2);
     EXPECT_NEAR(picture.bits()[1], 0x64, 2);
     EXPECT_NEAR(picture.bits()[2], 0xC8, 2);
+  }
+}
+
+// A phone held on its side tags its pictures with the turn that shows them upright.
+TEST(Reader, ReadsAPhoneVideoUprightAsPlayersShowIt) {
+  const std::string flat = NumberedClip({.kind = ClipKind::Mp4, .frames = 10});
+  for (const char* rotate : {"-90", "90", "180"}) {
+    SCOPED_TRACE(rotate);
+    const std::string phone = test::MadeByFfmpeg(
+        std::string("phone") + rotate + ".mp4",
+        "-i " + test::Quoted(flat) + " -c copy -metadata:s:v:0 rotate=" + rotate);
+    CMediaStreamReader reader;
+    ASSERT_EQ(reader.OpenVideo(phone), S_OK);
+    BITMAPINFOHEADER header;
+    reader.GetBitmapInfoHeader(header);
+    const bool sideways = std::string_view(rotate) != "180";
+    EXPECT_EQ(header.biWidth, sideways ? 240 : 320);
+    EXPECT_EQ(header.biHeight, sideways ? 320 : 240);
+    int32_t frames = 0;
+    reader.GetFrameCount(frames);
+    EXPECT_EQ(frames, 10);
+
+    reader.Seek(4 * kFramePeriod);
+    os::PackedDib picture(header.biWidth, header.biHeight, header.biSizeImage / header.biHeight);
+    ASSERT_EQ(reader.GetFrameBits(picture.bits()), S_OK);
+    EXPECT_LT(test::MeanDifference(picture, test::JudgeFrame(phone, 4)), 2);
+    EXPECT_LT(test::MeanDifference(ReadFirstPicture(phone), test::JudgeFrame(phone, 0)), 2);
   }
 }
 

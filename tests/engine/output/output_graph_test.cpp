@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/output/output_watch.h"
 #include "platform/media/graph/compressors.h"
+#include "platform/media/thread_start.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -22,19 +24,28 @@ using test::TempPath;
 
 constexpr uint8_t kTopColor[] = {40, 90, 200};
 
-// Frames with a coloured top half over grey noise or black, and silence.
+enum class Noise { None, Grey, Busiest };
+
+// Frames with a coloured top half over grey noise or black, and silence. The busiest noise is of
+// black and white dots all over.
 class PatternSource : public SampleSource {
  public:
   PatternSource(int frames, int audio_rate, bool noisy = false, Time period = kFramePeriod)
-      : frames_(frames), audio_rate_(audio_rate), noisy_(noisy), period_(period) {}
+      : PatternSource(frames, audio_rate, noisy ? Noise::Grey : Noise::None, period) {}
+  PatternSource(int frames, int audio_rate, Noise noise, Time period = kFramePeriod)
+      : frames_(frames), audio_rate_(audio_rate), noise_(noise), period_(period) {}
 
   FillResult FillVideoSample(std::span<uint8_t> buffer, int width, int height, int row_size,
                              Time& start, Time& stop) override {
     if (frame_ == frames_) return FillResult::End;
-    for (int y = noisy_ ? 0 : height / 2; y < height; ++y) {
+    for (int y = noise_ != Noise::None ? 0 : height / 2; y < height; ++y) {
       uint8_t* const row = buffer.data() + y * row_size;
-      for (int x = 0; x < 3 * width; ++x)
-        row[x] = y >= height / 2 ? kTopColor[x % 3] : 100 + random_() % 64;
+      for (int x = 0; x < 3 * width; ++x) {
+        if (noise_ == Noise::Busiest)
+          row[x] = x % 3 == 0 && random_() % 2 ? 255 : row[x - x % 3];
+        else
+          row[x] = y >= height / 2 ? kTopColor[x % 3] : 100 + random_() % 64;
+      }
     }
     start = frame_ * period_;
     stop = ++frame_ * period_;
@@ -50,7 +61,7 @@ class PatternSource : public SampleSource {
 
  private:
   const int frames_, audio_rate_;
-  const bool noisy_;
+  const Noise noise_;
   const Time period_;
   int frame_ = 0;
   Time position_ = 0;
@@ -109,6 +120,23 @@ TEST(OutputGraph, MpegTakesTheExtremesOfSizeAndRate) {
         ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
         EXPECT_EQ(test::JudgeFrameNumbers(path).size(), 8);
       }
+    }
+  }
+}
+
+// The encoder cannot give such pictures at such a rate the delay that a constant rate writes in
+// each, and must not be asked to.
+TEST(OutputGraph, MpegTakesTheBusiestPicturesAtTheLowestRate) {
+  const std::string path = TempPath("out.mpg");
+  for (const auto build :
+       {&COutputGraphBuilder::BuildMpegGraph, &COutputGraphBuilder::BuildMpeg2Graph}) {
+    for (const int rate : {500'000, 1'000'000}) {
+      PatternSource source(8, 44100, Noise::Busiest);
+      COutputGraphBuilder builder;
+      ASSERT_TRUE(
+          (builder.*build)(path, *OutputFormat::Of({720, 480}, 44100), source, {rate, 4, 0}));
+      ASSERT_EQ(RunToEnd(builder), GraphState::Complete);
+      EXPECT_EQ(JudgeStream(path, "v", "width,height"), "720,480");
     }
   }
 }
@@ -188,6 +216,53 @@ TEST(OutputGraph, AGraphThatCannotBeBuiltIsReported) {
                                       {1'000'000, 0, 0}));
   EXPECT_FALSE(builder.Run());
   EXPECT_FALSE(std::filesystem::exists(TempPath("out")));
+}
+
+TEST(OutputGraph, ASecondWriterOfOneFileIsRefused) {
+  const std::string path = TempPath("out.mpg");
+  const auto format = *OutputFormat::Of({160, 120}, 44100);
+  PatternSource endless(INT32_MAX, 44100);
+  COutputGraphBuilder first;
+  ASSERT_TRUE(first.BuildMpegGraph(path, format, endless, {1'000'000, 4, 0}));
+  ASSERT_TRUE(first.Run());
+  for (const auto build :
+       {&COutputGraphBuilder::BuildMpegGraph, &COutputGraphBuilder::BuildMpeg2Graph}) {
+    PatternSource source(8, 44100);
+    COutputGraphBuilder second;
+    ASSERT_TRUE((second.*build)(path, format, source, {1'000'000, 4, 0}));
+    EXPECT_FALSE(second.Run());
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  first.Stop();
+  const std::vector<int> numbers = test::JudgeFrameNumbers(path);
+  EXPECT_GT(numbers.size(), 2);
+
+  // Once the first is done, the file is free.
+  PatternSource source(8, 44100);
+  COutputGraphBuilder third;
+  ASSERT_TRUE(third.BuildMpegGraph(path, format, source, {1'000'000, 4, 0}));
+  EXPECT_EQ(RunToEnd(third), GraphState::Complete);
+}
+
+// Under a memory limit the system may refuse any of the graph's threads.
+TEST(OutputGraph, AThreadThatCannotStartFailsTheRun) {
+  const std::string path = TempPath("out.mpg");
+  constexpr int kThreadsOfTheGraph = 5;
+  for (int starts = 0; starts <= kThreadsOfTheGraph; ++starts) {
+    SCOPED_TRACE(starts);
+    PatternSource source(8, 44100);
+    COutputGraphBuilder builder;
+    ASSERT_TRUE(builder.BuildMpegGraph(path, *OutputFormat::Of({160, 120}, 44100), source,
+                                       {1'000'000, 4, 0}));
+    media::FailThreadStartsAfter(starts);
+    const bool running = builder.Run();
+    media::FailThreadStartsAfter(-1);
+    EXPECT_EQ(running, starts == kThreadsOfTheGraph);
+    if (running) {
+      EXPECT_EQ(*WatchOutput(builder, [] { return true; }), GraphState::Complete);
+    }
+    builder.Stop();
+  }
 }
 
 TEST(SourceCallbacks, TheDvLimitEndsTheStreamAt1189Seconds) {

@@ -132,6 +132,16 @@ std::vector<double> ClickTimes(std::span<const int16_t> stereo, int rate) {
   return times;
 }
 
+double MeanDifference(const os::PackedDib& a, const os::PackedDib& b) {
+  constexpr double kMost = 255;
+  if (a.empty() || a.width() != b.width() || a.height() != b.height()) return kMost;
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < 3 * a.width(); ++x) sum += std::abs(a.Row(y)[x] - b.Row(y)[x]);
+  }
+  return sum / (3.0 * a.width() * a.height());
+}
+
 std::vector<int> JudgeFrameNumbers(const std::string& path) {
   constexpr int kWidth = 8 * kBars;
   constexpr int kHeight = 8;

@@ -62,6 +62,10 @@ int FrameNumberOf(const os::PackedDib& picture);
 // The seconds at which clicks begin in interleaved 16-bit stereo sound.
 std::vector<double> ClickTimes(std::span<const int16_t> stereo, int rate);
 
+// The mean difference of the colour bytes of two pictures of one size; 255 for pictures of two
+// sizes.
+double MeanDifference(const os::PackedDib& a, const os::PackedDib& b);
+
 // What the outside judge finds in a file. Each throws when ffmpeg reports any error.
 std::vector<int> JudgeFrameNumbers(const std::string& path);
 os::PackedDib JudgeFrame(const std::string& path, int frame);
