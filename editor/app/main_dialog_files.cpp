@@ -7,6 +7,7 @@
 #include "editor/dialogs/message_dialog.h"
 #include "editor/preview/preview_panel.h"
 #include "editor/storyboard/storyboard_panel.h"
+#include "platform/media/graph/writer_claim.h"
 #include "platform/os/file.h"
 #include "platform/os/path.h"
 #include "platform/os/user_folders.h"
@@ -58,7 +59,8 @@ void CMainEditDlg::OnMovieOutput() {
   }
   // An output that never got to write has no claim on the file that was there.
   if (os::GetFileStatus(*path) == before) return;
-  os::RemoveFile(*path);
+  // Nor on one that another program is writing, which is why an output may have been refused.
+  if (!media::RemoveUnclaimedFile(*path)) return;
   // The album may be showing the movie that was overwritten.
   if (before) LoadSelectedAlbum();
 }

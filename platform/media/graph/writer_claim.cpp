@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/os/file.h"
+
 namespace media {
 
 bool WriterClaim::Take(const std::string& path) {
@@ -26,6 +28,16 @@ bool WriterClaim::Take(const std::string& path) {
     lock_ = std::move(file);
     return true;
   }
+  return true;
+}
+
+bool RemoveUnclaimedFile(const std::string& path) {
+  // The lock is held while the name goes, so that no writer takes the file in between.
+  const os::Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.valid() && flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    return false;
+  }
+  os::RemoveFile(path);
   return true;
 }
 

@@ -20,4 +20,8 @@ class WriterClaim {
   os::Descriptor lock_;
 };
 
+// Removes the file that a failed writer leaves, unless another writer holds it: the file is then
+// that writer's, and it stays. False when it stays for that reason.
+bool RemoveUnclaimedFile(const std::string& path);
+
 }  // namespace media

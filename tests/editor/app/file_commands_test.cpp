@@ -4,6 +4,7 @@
 
 #include "editor/lists/album_list.h"
 #include "editor/lists/album_name_list.h"
+#include "platform/media/graph/writer_claim.h"
 #include "platform/os/file.h"
 #include "platform/os/user_folders.h"
 #include "tests/editor/app/main_dialog_fixture.h"
@@ -107,6 +108,27 @@ TEST_F(FileCommandsTest, AFileThatAnOutputCouldNotOpenIsNotDeleted) {
   Converse(WM_MOVIE_OUTPUT, 0,
            {Buttons({ui::IDOK}), File(pipe), Message("ファイルの書き込みに失敗しました。")});
   EXPECT_TRUE(std::filesystem::exists(pipe));
+}
+
+TEST_F(FileCommandsTest, AFileThatAnotherProgramIsWritingIsLeftToIt) {
+  AddClips();
+  const std::string movie = test::WriteText(TempPath("movie.mpg"), "theirs");
+  media::WriterClaim theirs;
+  ASSERT_TRUE(theirs.Take(movie));
+  // The other program goes on writing while the refusal is shown.
+  const Reply refusal = [&](QWidget* dialog) {
+    test::WriteText(movie, "theirs, and more");
+    Message("ファイルの書き込みに失敗しました。")(dialog);
+  };
+  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
+  EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+
+  // Once it is done, a failed output's file is deleted as before.
+  theirs.Release();
+  const test::FullDisk disk(5000);
+  Converse(WM_MOVIE_OUTPUT, 0,
+           {Buttons({ui::IDOK}), File(movie), Message("ファイルの書きこみに失敗しました")});
+  EXPECT_FALSE(os::FileExists(movie));
 }
 
 TEST_F(FileCommandsTest, ThePreviewMovieTakesAFreeNameAndLivesWhileItIsShown) {
