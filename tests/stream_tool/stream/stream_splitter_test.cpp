@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "stream_tool/stream/stream_probe.h"
 #include "tests/stream_tool/stream/packets.h"
@@ -50,6 +52,56 @@ Bytes GopPacket(StreamKind kind, int64_t pts, const Bytes& gop_header = GopHeade
                 pts);
 }
 
+// The stamps of a recording from its second GOP on are `gap` pictures late.
+Bytes WithGap(Bytes stream, int gap) {
+  const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
+  for (const FoundPacket& packet : PacketsOf(stream)) {
+    if (packet.pts && packet.payload_offset >= second_gop) {
+      SetTimeAt(stream, packet.pts_offset, *packet.pts + gap * kPicturePeriod);
+    }
+  }
+  return stream;
+}
+
+// Marks the pictures of an MPEG-2 video as film shown at 29.97 pictures a second, each for three
+// fields or two in turn, in a sequence that is no longer progressive.
+void FlagPulldown(Bytes& video) {
+  constexpr struct {
+    int top_field_first, repeat_first_field;
+  } kFields[] = {{1, 1}, {0, 0}, {0, 1}, {1, 0}};
+  int64_t pictures = 0, before_gop = 0, shown = 0;
+  for (size_t at = 0; at + 9 <= video.size(); ++at) {
+    if (video[at] != 0 || video[at + 1] != 0 || video[at + 2] != 1) continue;
+    uint8_t* header = &video[at];
+    if (header[3] == kSequenceHeader) header[7] = (header[7] & 0xF0) | 4;
+    if (header[3] == kGopStart) before_gop = pictures;
+    if (header[3] == kPictureStart) shown = before_gop + TemporalReference({header, 6}), ++pictures;
+    if (header[3] == kExtensionStart && header[4] >> 4 == 1) header[5] &= ~0x08;
+    if (header[3] == kExtensionStart && header[4] >> 4 == 8) {
+      const auto [top_field_first, repeat_first_field] = kFields[shown % 4];
+      header[7] = (header[7] & ~0x82) | top_field_first << 7 | repeat_first_field << 1;
+      header[8] |= 0x80;  // progressive_frame
+    }
+  }
+}
+
+// 240 pictures of film in a DVD's program stream, stamped by ffmpeg 4504 and 3003 ticks apart.
+std::string FilmStream(int b_pictures) {
+  const std::string encode =
+      "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x480:r=24000/1001 -frames:v 240 -c:v "
+      "mpeg2video -g 12 -bf " +
+      std::to_string(b_pictures) + " -b:v 1000k -threads 1 -f mpeg2video ";
+  const std::string mux = "ffmpeg -v error -y -fflags +genpts -i \"$in\" -c:v copy -f vob ";
+  return test::CachedFixture("film.mpg", encode + "pulldown" + mux, [&](const std::string& path) {
+    const std::string coded = path + ".m2v";
+    test::OutputOf(encode + test::Quoted(coded));
+    Bytes video = test::ReadBytes(coded);
+    FlagPulldown(video);
+    test::WriteBytes(coded, video);
+    test::OutputOf("in=" + test::Quoted(coded) + "; " + mux + test::Quoted(path));
+  });
+}
+
 // The last split's video must decode to so many pictures, with no macroblock left out.
 void ExpectDecodes(size_t pictures) {
   const test::CommandResult result = test::RunCommand(
@@ -57,6 +109,28 @@ void ExpectDecodes(size_t pictures) {
       " -fps_mode passthrough -s 16x16 -pix_fmt gray -f rawvideo -");
   EXPECT_EQ(result.out.size(), pictures * 256);
   EXPECT_THAT(result.err, Not(testing::ContainsRegex("concealing|damaged|mismatch|skipped MB")));
+}
+
+// In the last split's video each picture begins with the other field than its predecessor ended
+// with, and all are whole frames, as film is.
+void ExpectFilmFields() {
+  std::istringstream frames(test::OutputOf(
+      "ffprobe -v error -f mpegvideo -show_entries frame=interlaced_frame,top_field_first,"
+      "repeat_pict -of csv=p=0 " +
+      test::TempPath("out.mpv")));
+  std::optional<bool> next_top_first;
+  int checked = 0;
+  for (std::string line; std::getline(frames, line);) {
+    int interlaced = 0, top_first = 0, repeat = 0;
+    if (std::sscanf(line.c_str(), "%d,%d,%d", &interlaced, &top_first, &repeat) != 3) continue;
+    EXPECT_EQ(interlaced, 0) << checked;
+    if (next_top_first) {
+      EXPECT_EQ(top_first, *next_top_first) << checked;
+    }
+    next_top_first = top_first != repeat;
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
 }
 
 TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
@@ -95,13 +169,7 @@ TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
   for (const Recording recording :
        {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
     for (const int gap : {1, 4}) {
-      Bytes stream = test::ReadBytes(test::ProgramStream(recording));
-      const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
-      for (const FoundPacket& packet : PacketsOf(stream)) {
-        if (packet.pts && packet.payload_offset >= second_gop) {
-          SetTimeAt(stream, packet.pts_offset, *packet.pts + gap * kPicturePeriod);
-        }
-      }
+      const Bytes stream = WithGap(test::ReadBytes(test::ProgramStream(recording)), gap);
       EXPECT_EQ(PicturesIn(Split(stream, false).video), 120);
       EXPECT_EQ(PicturesIn(Split(stream).video), 120 + gap);
       ExpectDecodes(120 + gap);
@@ -109,16 +177,36 @@ TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
   }
 }
 
+TEST(StreamSplitter, MeasuresFilmByTheFieldsItsPicturesAreShownFor) {
+  for (const int b_pictures : {0, 2}) {
+    SCOPED_TRACE(b_pictures);
+    const Bytes film = test::ReadBytes(FilmStream(b_pictures));
+    EXPECT_EQ(PicturesIn(Split(film).video), 240);
+    for (const int gap : {1, 3}) {
+      EXPECT_EQ(PicturesIn(Split(WithGap(film, gap)).video), 240 + gap);
+      ExpectDecodes(240 + gap);
+      ExpectFilmFields();
+    }
+  }
+}
+
 TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
-  const std::pair<StreamKind, std::string> cases[] = {
-      {Mpeg1, "160x120"}, {Mpeg1, "352x240"}, {Mpeg1, "16x16"},     {Mpeg1, "560x16"},
-      {Mpeg2, "160x120"}, {Mpeg2, "16x48"},   {Mpeg2, "1920x1400"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"mpeg1video", "160x120"},
+      {"mpeg1video", "352x240"},
+      {"mpeg1video", "16x16"},
+      {"mpeg1video", "560x16"},
+      {"mpeg2video -flags +ildct", "160x120"},
+      {"mpeg2video -flags +ildct", "16x48"},
+      {"mpeg2video -flags +ildct", "1920x1400"},
+      {"mpeg2video", "160x120"},
   };
-  for (const auto& [kind, size] : cases) {
-    SCOPED_TRACE(size);
-    const std::string text = test::OutputOf(
-        "ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size + " -frames:v 2 -c:v " +
-        (kind == Mpeg1 ? "mpeg1video" : "mpeg2video -flags +ildct") + " -f rawvideo -");
+  for (const auto& [codec, size] : cases) {
+    SCOPED_TRACE(codec + " " + size);
+    const StreamKind kind = codec == "mpeg1video" ? Mpeg1 : Mpeg2;
+    const std::string text =
+        test::OutputOf("ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size +
+                       " -frames:v 2 -c:v " + codec + " -f rawvideo -");
     const Bytes gop(text.begin(), text.end());
     std::vector<Bytes> packets(3);
     for (int i = 0; i < 3; ++i) packets[i] = Packet(kind, kVideoStream, gop, i * 3 * 3003);
