@@ -133,19 +133,60 @@ void ExpectFilmFields() {
   EXPECT_GT(checked, 200);
 }
 
-TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
+StreamKind KindOf(const std::string& path) {
+  os::File file;
+  EXPECT_EQ(file.Open(path, os::File::Mode::Read), 0);
+  StreamKind kind = Mpeg1;
+  EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
+  return kind;
+}
+
+TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
   const auto kind_of = [](const Bytes& stream) {
-    os::File file = FileWith("in.mpg", stream);
-    StreamKind kind = Mpeg1;
-    EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
-    return kind;
+    return KindOf(test::WriteBytes(test::TempPath("in.mpg"), stream));
   };
-  EXPECT_EQ(kind_of({}), Unknown);
-  EXPECT_EQ(kind_of(Joined({SequenceHeader(16, 16), Picture(0), Packet(Mpeg1, 0xE1, {1})})),
-            Unknown);
-  for (size_t junk = 16376; junk <= 16385; ++junk) {
-    EXPECT_EQ(kind_of(Joined({Bytes(junk, 9), Packet(Mpeg2, kVideoStream, {})})), Mpeg2) << junk;
-    EXPECT_EQ(kind_of(Joined({Bytes(junk, 0), Packet(Mpeg1, kAudioStream, {})})), Mpeg1) << junk;
+  const Bytes mpeg1_pack = PackHeader(Mpeg1), mpeg2_pack = PackHeader(Mpeg2);
+  const Bytes video = Packet(Mpeg2, kVideoStream, {}), audio = Packet(Mpeg1, kAudioStream, {});
+  const std::pair<Bytes, StreamKind> cases[] = {
+      {{}, Unknown},
+      {Joined({Bytes(5, 0), mpeg1_pack, Packet(Mpeg1, 0xE1, {1}), mpeg1_pack, audio}), Mpeg1},
+      {Joined({PackHeader(Mpeg2, 3), {0, 0, 1, 0xB9}, mpeg2_pack, video}), Mpeg2},
+      // No pack header leads to these packets, or the packs break off before them.
+      {Joined({SequenceHeader(16, 16), Picture(0), video}), Unknown},
+      {Joined({Bytes{9}, mpeg2_pack, video}), Unknown},
+      {Joined({video, mpeg2_pack, video}), Unknown},
+      {Joined({mpeg2_pack, Bytes{0, 9}, video}), Unknown},
+      {Joined({mpeg1_pack, SequenceHeader(16, 16), audio}), Unknown},
+  };
+  for (const auto& [stream, kind] : cases) EXPECT_EQ(kind_of(stream), kind) << stream.size();
+  // Padding carries the packet across the pieces in which the file is read.
+  for (size_t offset = 16376; offset <= 16385; ++offset) {
+    const Bytes padding = Packet(Mpeg1, kPaddingStream, Bytes(offset - 2 * 14 - 7, 0xFF));
+    EXPECT_EQ(kind_of(Joined({mpeg2_pack, padding, mpeg2_pack, video})), Mpeg2) << offset;
+  }
+
+  for (const Recording recording :
+       {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
+    const bool vcd = recording == Recording::FfmpegVcd || recording == Recording::MplexVcd;
+    EXPECT_EQ(KindOf(test::ProgramStream(recording)), vcd ? Mpeg1 : Mpeg2);
+  }
+}
+
+TEST(StreamProbe, RefusesOtherFilesThatHoldThePacketsStartCodes) {
+  // Sound that is silent on the left and at -8191 on the right, and a box of 480 bytes, give
+  // 00 00 01 E0.
+  const std::string sources = " -f lavfi -i testsrc2=s=720x576:r=25:d=0.2 -f lavfi -i " +
+                              test::Quoted("aevalsrc=0|-8191/32768:s=48000:d=0.2") + " ";
+  const std::pair<const char*, std::string> movies[] = {
+      {"DV-AVI", "-c:v dvvideo -pix_fmt yuv420p -c:a pcm_s16le -f avi"},
+      {"H.264 AVI", "-c:v libx264 -threads 1 -c:a pcm_s16le -f avi"},
+      {"MP4", "-c:v libx264 -threads 1 -c:a aac -f mp4 -metadata comment=" + std::string(464, 'x')},
+  };
+  for (const auto& [name, coding] : movies) {
+    const std::string path = test::TempPath("movie");
+    test::OutputOf("ffmpeg -v error -y" + sources + coding + " " + path);
+    EXPECT_NE(test::ReadText(path).find(std::string("\0\0\1\xE0", 4)), std::string::npos) << name;
+    EXPECT_EQ(KindOf(path), Unknown) << name;
   }
 }
 
