@@ -9,9 +9,11 @@
 
 namespace {
 
-// The numbers of the texts with which the dialog refuses the same things.
+// The numbers of the texts with which the dialog refuses or reports the same things.
 constexpr int kNotAStream = 105;
 constexpr int kCannotCreateOutput = 107;
+constexpr int kSoundNotConverted = 123;
+constexpr int kSoundNotMpeg = 124;
 
 constexpr int kUsageError = 64;
 
@@ -42,5 +44,8 @@ int main(int argc, char** argv) {
       CreateMaterialFiles(folder, "title", kind, params)) {
     return kCannotCreateOutput;
   }
-  return static_cast<int>(MaterialJobThread(params));
+  const ErrorCode result = MaterialJobThread(params);
+  if (result == kErrorSoundNotConverted) return kSoundNotConverted;
+  if (result == kErrorSoundNotMpeg) return kSoundNotMpeg;
+  return static_cast<int>(result);
 }

@@ -84,6 +84,21 @@ TEST_F(MuxoraJourney, MakesNumberedMaterialFolders) {
   Quit();
 }
 
+TEST_F(MuxoraJourney, TellsOfSoundThatItCannotConvert) {
+  std::filesystem::create_directory(TempPath("out"));
+  Choose(kChooseOutput, "フォルダを選んでください", TempPath("out"));
+  for (const auto& [sound, picture] : {std::pair{Sound::Layer3, "layer-3"},
+                                       {Sound::Ac3, "ac-3"},
+                                       {Sound::DamagedCrc, "damaged-crc"}}) {
+    ChooseInput(
+        WriteBytes(TempPath(std::string(picture) + ".mpg"), ReadBytes(ProgramStream(sound))));
+    desktop_.Click(window_, kStart);
+    Answer("エラー", "Return", std::string("sound-") + picture);
+  }
+  EXPECT_TRUE(std::filesystem::exists(TempPath("out/DVD素材3/damaged-crc.wav")));
+  Quit();
+}
+
 TEST_F(MuxoraJourney, RefusesAsksAndTellsItsVersion) {
   desktop_.Click(window_, kStart);
   Answer("エラー", "Return", "no-input");
