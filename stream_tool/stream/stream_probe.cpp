@@ -32,9 +32,11 @@ StreamKind CStreamProbe::Scan() {
   while (unread_ == 0 && !broken_ && at + kStartCodeBytes <= bytes.size()) {
     const ByteView rest = bytes.subspan(at);
     if (rest[0] != 0 || rest[1] != 0 || rest[2] != 1) {
-      // Zero bytes may stand before an item.
-      broken_ = rest[0] != 0;
-      ++at;
+      // Zero bytes may stand before an item, all but the two that begin its start code.
+      const size_t zeros =
+          std::ranges::find_if(rest, [](uint8_t byte) { return byte != 0; }) - rest.begin();
+      broken_ = zeros == 0;
+      at += std::max<size_t>(zeros, 3) - 2;
       continue;
     }
     if (in_packs_ && (rest[3] == kVideoStream || rest[3] == kAudioStream)) {

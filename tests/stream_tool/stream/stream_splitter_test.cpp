@@ -149,7 +149,7 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
   const Bytes video = Packet(Mpeg2, kVideoStream, {}), audio = Packet(Mpeg1, kAudioStream, {});
   const std::pair<Bytes, StreamKind> cases[] = {
       {{}, Unknown},
-      {Joined({Bytes(5, 0), mpeg1_pack, Packet(Mpeg1, 0xE1, {1}), mpeg1_pack, audio}), Mpeg1},
+      {Joined({Bytes(40000, 0), mpeg1_pack, Packet(Mpeg1, 0xE1, {1}), mpeg1_pack, audio}), Mpeg1},
       {Joined({PackHeader(Mpeg2, 3), {0, 0, 1, 0xB9}, mpeg2_pack, video}), Mpeg2},
       // No pack header leads to these packets, or the packs break off before them.
       {Joined({SequenceHeader(16, 16), Picture(0), video}), Unknown},
