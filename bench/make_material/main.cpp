@@ -1,5 +1,6 @@
 // Probes a program stream, runs one Muxora job on it, and exits with the job's result.
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -21,6 +22,8 @@ constexpr int kUsageError = 64;
 
 int main(int argc, char** argv) {
   using namespace stream_tool;
+  // A limit on the size of files is to be a failed write, as a full disk is.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string_view variant = argc > 3 ? argv[3] : "1";
   if (argc < 3 || argc > 4 || (variant != "1" && variant != "2")) {
     std::fputs("usage: make_material IN FOLDER [1|2]\n", stderr);
