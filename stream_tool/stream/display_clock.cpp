@@ -1,5 +1,6 @@
 #include "stream_tool/stream/display_clock.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace stream_tool {
@@ -14,11 +15,13 @@ constexpr int kTopField = 1;
 void DisplayClock::OnGop() {
   fields_before_gop_ = fields_;
   gop_fields_.fill(0);
+  last_shown_ = -1;
 }
 
 void DisplayClock::OnPicture(ByteView header) {
   // A picture without a coding extension is MPEG-1's, which always shows one frame.
   temporal_reference_ = TemporalReference(header) % kTemporalReferences;
+  last_shown_ = std::max(last_shown_, temporal_reference_);
   bidirectional_ = TypeOf(header) == PictureType::Bidirectional;
   fields_ += kFieldsOfAFrame;
   gop_fields_[temporal_reference_] += kFieldsOfAFrame;

@@ -27,6 +27,9 @@ class DisplayClock {
   // have come.
   int64_t FieldsBefore(int temporal_reference) const;
 
+  // That of a picture shown after all of the current GOP. The two fields of a frame share one.
+  int NextTemporalReference() const { return last_shown_ + 1; }
+
   // How a repeat of the last I- or P-picture has to be shown to follow on from it, the one that it
   // comes after on the screen.
   PictureDisplay RepeatDisplay(bool progressive_sequence) const;
@@ -38,6 +41,7 @@ class DisplayClock {
   int64_t fields_before_gop_ = 0;
   std::array<int, kTemporalReferences> gop_fields_{};  // by temporal reference
   int temporal_reference_ = 0;                         // of the latest picture
+  int last_shown_ = -1;                                // the greatest in the GOP
   bool bidirectional_ = false;
 
   // Of the last I- or P-picture.

@@ -65,8 +65,11 @@ class MaterialJob {
   // Material without sound is what a film without sound gives, but not what one with sound of
   // another kind should.
   void CheckDroppedSound(const CStreamSplitter::DroppedSound& dropped) {
-    if (dropped.mpeg) return Fail(kErrorSoundNotConverted);
-    if (dropped.not_mpeg) Fail(kErrorSoundNotMpeg);
+    if (dropped.mpeg) {
+      Fail(kErrorSoundNotConverted);
+    } else if (dropped.not_mpeg) {
+      Fail(kErrorSoundNotMpeg);
+    }
   }
 
   bool Join() {

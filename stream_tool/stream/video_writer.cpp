@@ -106,8 +106,7 @@ ErrorCode VideoWriter::ExamineUnit(ByteView unit, std::optional<int64_t> pts) {
     return os::kNoError;
   }
   const auto repeat = [this] {
-    const auto temporal_reference = static_cast<int>(pictures_ - pictures_before_gop_);
-    return BuildRepeatPicture(kind_, format_, temporal_reference,
+    return BuildRepeatPicture(kind_, format_, clock_.NextTemporalReference(),
                               clock_.RepeatDisplay(!format_.interlaced));
   };
   if (!continuous) {
@@ -190,7 +189,6 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
       if (header.size() >= kPictureHeaderBytes) clock_.OnPicture(header);
       break;
     case kGopStart:
-      pictures_before_gop_ = pictures_;
       clock_.OnGop();
       place_ = Place::InHeaders;
       if (!keep_next_time_code_ && time_code_offset_ > 0 && whole) {

@@ -52,7 +52,6 @@ class VideoWriter {
   DisplayClock clock_;
   Place place_ = Place::OutsideSequence;
   int64_t pictures_ = 0;  // of the input
-  int64_t pictures_before_gop_ = 0;
   bool awaits_stamp_ = false;
   int64_t time_code_offset_ = 0;
   bool keep_next_time_code_ = false;
