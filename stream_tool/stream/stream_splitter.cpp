@@ -42,7 +42,7 @@ ErrorCode CStreamSplitter::Parse() {
     if (code == kVideoStream || code == kAudioStream) {
       if (const ErrorCode error = OnPacket(item)) return error;
     } else {
-      OnDroppedPacket(item);
+      OnDroppedItem(code, item);
     }
     unparsed_.Consume(*length);
   }
@@ -57,8 +57,8 @@ ErrorCode CStreamSplitter::OnPacket(ByteView packet) {
   return os::kNoError;
 }
 
-void CStreamSplitter::OnDroppedPacket(ByteView packet) {
-  const uint8_t code = packet[3];
+// A stray start code of the video layer is an item of three bytes.
+void CStreamSplitter::OnDroppedItem(uint8_t code, ByteView packet) {
   if (code > kAudioStream && code <= kLastAudioStream) dropped_sound_.mpeg = true;
   if (code != kPrivateStream1) return;
   const std::optional<PacketContent> content = ParsePacket(packet);

@@ -28,7 +28,7 @@ class CStreamSplitter {
  private:
   ErrorCode Parse();
   ErrorCode OnPacket(ByteView packet);
-  void OnDroppedPacket(ByteView packet);
+  void OnDroppedItem(uint8_t code, ByteView packet);
 
   CChunkReader reader_;
   VideoWriter video_;
