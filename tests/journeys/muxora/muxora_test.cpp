@@ -154,10 +154,7 @@ TEST_F(MuxoraWithAFileSizeLimit, ReportsTheWriteThatMeetsIt) {
 }
 
 // The bench drivers, which run the same code without a window.
-std::string Driver(const std::string& name) {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench" /
-         name;
-}
+std::string Driver(const std::string& name) { return std::string(BENCH_FOLDER) + "/" + name; }
 
 TEST(MuxoraDrivers, AFileSizeLimitFailsTheWriteThatMeetsIt) {
   const auto run = [](const std::string& limit, const std::string& driver,
