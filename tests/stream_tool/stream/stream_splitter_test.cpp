@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <sstream>
 
 #include "stream_tool/stream/stream_probe.h"
@@ -63,12 +64,19 @@ Bytes WithGap(Bytes stream, int gap) {
   return stream;
 }
 
-// Marks the pictures of an MPEG-2 video as film shown at 29.97 pictures a second, each for three
-// fields or two in turn, in a sequence that is no longer progressive.
-void FlagPulldown(Bytes& video) {
-  constexpr struct {
+// How a film's pictures are shown at 29.97 pictures a second: each for three fields or two in
+// turn, in a sequence that is then no longer progressive; or in a progressive sequence, each for
+// two frames or one.
+enum class Pulldown { Fields, Frames };
+
+// Marks the pictures of an MPEG-2 video so.
+void FlagPulldown(Bytes& video, Pulldown pulldown) {
+  struct Shown {
     int top_field_first, repeat_first_field;
-  } kFields[] = {{1, 1}, {0, 0}, {0, 1}, {1, 0}};
+  };
+  constexpr Shown kFields[] = {{1, 1}, {0, 0}, {0, 1}, {1, 0}}, kFrames[] = {{0, 1}, {0, 0}};
+  const auto pattern = pulldown == Pulldown::Fields ? std::span<const Shown>(kFields)
+                                                    : std::span<const Shown>(kFrames);
   int64_t pictures = 0, before_gop = 0, shown = 0;
   for (size_t at = 0; at + 9 <= video.size(); ++at) {
     if (video[at] != 0 || video[at + 1] != 0 || video[at + 2] != 1) continue;
@@ -76,27 +84,31 @@ void FlagPulldown(Bytes& video) {
     if (header[3] == kSequenceHeader) header[7] = (header[7] & 0xF0) | 4;
     if (header[3] == kGopStart) before_gop = pictures;
     if (header[3] == kPictureStart) shown = before_gop + TemporalReference({header, 6}), ++pictures;
-    if (header[3] == kExtensionStart && header[4] >> 4 == 1) header[5] &= ~0x08;
+    if (pulldown == Pulldown::Fields && header[3] == kExtensionStart && header[4] >> 4 == 1) {
+      header[5] &= ~0x08;  // progressive_sequence
+    }
     if (header[3] == kExtensionStart && header[4] >> 4 == 8) {
-      const auto [top_field_first, repeat_first_field] = kFields[shown % 4];
+      const auto [top_field_first, repeat_first_field] = pattern[shown % pattern.size()];
       header[7] = (header[7] & ~0x82) | top_field_first << 7 | repeat_first_field << 1;
       header[8] |= 0x80;  // progressive_frame
     }
   }
 }
 
-// 240 pictures of film in a DVD's program stream, stamped by ffmpeg 4504 and 3003 ticks apart.
-std::string FilmStream(int b_pictures) {
-  const std::string encode =
-      "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x480:r=24000/1001 -frames:v 240 -c:v "
-      "mpeg2video -g 12 -bf " +
-      std::to_string(b_pictures) + " -b:v 1000k -threads 1 -f mpeg2video ";
+// 240 pictures of film in a DVD's program stream, stamped by ffmpeg 4504 and 3003 ticks apart, or
+// 6006 and 3003.
+std::string FilmStream(int b_pictures, Pulldown pulldown) {
+  const std::string encode = "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x480:r=" +
+                             std::string(pulldown == Pulldown::Fields ? "24000" : "30000") +
+                             "/1001 -frames:v 240 -c:v mpeg2video -g 12 -bf " +
+                             std::to_string(b_pictures) + " -b:v 1000k -threads 1 -f mpeg2video ";
   const std::string mux = "ffmpeg -v error -y -fflags +genpts -i \"$in\" -c:v copy -f vob ";
-  return test::CachedFixture("film.mpg", encode + "pulldown" + mux, [&](const std::string& path) {
+  const std::string recipe = encode + "pulldown " + std::to_string(int(pulldown)) + mux;
+  return test::CachedFixture("film.mpg", recipe, [&](const std::string& path) {
     const std::string coded = path + ".m2v";
     test::OutputOf(encode + test::Quoted(coded));
     Bytes video = test::ReadBytes(coded);
-    FlagPulldown(video);
+    FlagPulldown(video, pulldown);
     test::WriteBytes(coded, video);
     test::OutputOf("in=" + test::Quoted(coded) + "; " + mux + test::Quoted(path));
   });
@@ -219,14 +231,16 @@ TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
 }
 
 TEST(StreamSplitter, MeasuresFilmByTheFieldsItsPicturesAreShownFor) {
-  for (const int b_pictures : {0, 2}) {
-    SCOPED_TRACE(b_pictures);
-    const Bytes film = test::ReadBytes(FilmStream(b_pictures));
+  const std::pair<int, Pulldown> cases[] = {
+      {0, Pulldown::Fields}, {2, Pulldown::Fields}, {2, Pulldown::Frames}};
+  for (const auto& [b_pictures, pulldown] : cases) {
+    SCOPED_TRACE(testing::Message() << b_pictures << " B-pictures, pulldown " << int(pulldown));
+    const Bytes film = test::ReadBytes(FilmStream(b_pictures, pulldown));
     EXPECT_EQ(PicturesIn(Split(film).video), 240);
     for (const int gap : {1, 3}) {
       EXPECT_EQ(PicturesIn(Split(WithGap(film, gap)).video), 240 + gap);
       ExpectDecodes(240 + gap);
-      ExpectFilmFields();
+      if (pulldown == Pulldown::Fields) ExpectFilmFields();
     }
   }
 }
