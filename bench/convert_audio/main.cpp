@@ -1,5 +1,6 @@
 // Runs one audio conversion and exits with its result code.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,8 @@ constexpr int kCannotRead = 66;
 
 int main(int argc, char** argv) {
   using namespace audio_codec;
+  // A limit on the size of files is to be a failed write, as a full disk is.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc != 6) {
     std::fputs("usage: convert_audio IN OUT KIND RATE KBPS (KIND: 0 Layer II, 1 AIFF, 2 WAV)\n",
                stderr);

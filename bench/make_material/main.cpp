@@ -1,5 +1,6 @@
 // Probes a program stream, runs one Muxora job on it, and exits with the job's result.
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -9,9 +10,11 @@
 
 namespace {
 
-// The numbers of the texts with which the dialog refuses the same things.
+// The numbers of the texts with which the dialog refuses or reports the same things.
 constexpr int kNotAStream = 105;
 constexpr int kCannotCreateOutput = 107;
+constexpr int kSoundNotConverted = 123;
+constexpr int kSoundNotMpeg = 124;
 
 constexpr int kUsageError = 64;
 
@@ -19,6 +22,8 @@ constexpr int kUsageError = 64;
 
 int main(int argc, char** argv) {
   using namespace stream_tool;
+  // A limit on the size of files is to be a failed write, as a full disk is.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string_view variant = argc > 3 ? argv[3] : "1";
   if (argc < 3 || argc > 4 || (variant != "1" && variant != "2")) {
     std::fputs("usage: make_material IN FOLDER [1|2]\n", stderr);
@@ -42,5 +47,8 @@ int main(int argc, char** argv) {
       CreateMaterialFiles(folder, "title", kind, params)) {
     return kCannotCreateOutput;
   }
-  return static_cast<int>(MaterialJobThread(params));
+  const ErrorCode result = MaterialJobThread(params);
+  if (result == kErrorSoundNotConverted) return kSoundNotConverted;
+  if (result == kErrorSoundNotMpeg) return kSoundNotMpeg;
+  return static_cast<int>(result);
 }

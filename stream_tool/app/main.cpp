@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "platform/ui/application.h"
 #include "stream_tool/app/material_output_dlg.h"
@@ -24,6 +25,8 @@ class CMaterialOutputApp : public QApplication {
 }  // namespace stream_tool
 
 int main(int argc, char** argv) {
+  // A limit on the size of files is to be a failed write, which the job reports.
+  std::signal(SIGXFSZ, SIG_IGN);
   stream_tool::CMaterialOutputApp app(argc, argv);
   app.InitInstance();
   return 0;

@@ -166,7 +166,7 @@ void CMaterialOutputDlg::OnTimer(int) {
   if (!worker_.valid() || worker_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return;
   }
-  if (const os::ErrorCode code = worker_.get()) ShowErrorCode(code);
+  if (const os::ErrorCode code = worker_.get()) ShowJobFailure(code);
   SetBusy(false);
 }
 
@@ -205,6 +205,17 @@ void CMaterialOutputDlg::ShowError(Text text) {
 
 void CMaterialOutputDlg::ShowErrorCode(os::ErrorCode code) {
   QMessageBox::critical(this, "Error", GetErrorText(code));
+}
+
+// The job's own failures read as the dialog's other errors do.
+void CMaterialOutputDlg::ShowJobFailure(os::ErrorCode code) {
+  if (code == kErrorSoundNotConverted) {
+    ShowError(Text::SoundNotConverted);
+  } else if (code == kErrorSoundNotMpeg) {
+    ShowError(Text::SoundNotMpeg);
+  } else {
+    ShowErrorCode(code);
+  }
 }
 
 bool CMaterialOutputDlg::Ask(Text question) {

@@ -60,6 +60,7 @@ class CMaterialOutputDlg : public ui::CDialog, private JobWindow {
 
   void ShowError(Text text);
   void ShowErrorCode(os::ErrorCode code);
+  void ShowJobFailure(os::ErrorCode code);
   bool Ask(Text question);
 
   PathField* input_field_ = nullptr;

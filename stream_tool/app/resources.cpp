@@ -29,6 +29,8 @@ constexpr std::pair<Text, const char*> kTexts[] = {
     {Text::WarningCaption, "警告"},
     {Text::ErrorCaption, "エラー"},
     {Text::SpaceMayRunOut, "ディスクの残り容量が足りなくなるかもしれません\n処理を続けますか？"},
+    {Text::SoundNotConverted, "AUDIO Streamを変換できません"},
+    {Text::SoundNotMpeg, "AUDIO Streamを変換できません\nMPEG Audio以外の音声は変換できません"},
 };
 
 // The character cell of the dialog font, in pixels.

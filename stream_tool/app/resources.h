@@ -25,6 +25,8 @@ enum class Text {
   WarningCaption = 120,
   ErrorCaption = 121,
   SpaceMayRunOut = 122,
+  SoundNotConverted = 123,
+  SoundNotMpeg = 124,
 };
 
 // A control's object name is its number.

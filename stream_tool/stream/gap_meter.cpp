@@ -12,8 +12,8 @@ constexpr int64_t kHalfPicture = 1502;
 
 }  // namespace
 
-bool GapMeter::Examine(int64_t pts, int64_t pictures_before) {
-  const int64_t origin = pts - pictures_before * kPicturePeriod;
+bool GapMeter::Examine(int64_t pts, int64_t shown_before) {
+  const int64_t origin = pts - shown_before;
   const int64_t gap = origin - origin_.value_or(origin);
   origin_ = origin;
   if (std::abs(gap) > kTicksPerSecond) return false;

@@ -8,9 +8,10 @@ namespace stream_tool {
 // Keeps account of the time by which a video's stamps run ahead of its pictures.
 class GapMeter {
  public:
-  // Takes the time stamp of a picture and the number of pictures shown before it. False when the
-  // clock has jumped by more than a second since the last call, which is a cut and not a gap.
-  bool Examine(int64_t pts, int64_t pictures_before);
+  // Takes the time stamp of a picture and how long the pictures shown before it take, in ticks.
+  // False when the clock has jumped by more than a second since the last call, which is a cut and
+  // not a gap.
+  bool Examine(int64_t pts, int64_t shown_before);
 
   // Whether a whole picture is owed; if so, it counts as paid.
   bool TakePicture();

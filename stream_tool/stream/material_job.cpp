@@ -45,8 +45,10 @@ class MaterialJob {
     EnterPhase(JobPhase::Splitting);
     Progress progress;
     ByteView payload;
+    bool had_sound = false;
     while (Check(splitter.Step(progress, payload))) {
       // An empty write would end the audio stream.
+      had_sound |= !payload.empty();
       if (!payload.empty() && !Check(AudioConv_Write(*audio, payload))) break;
       if (!GoesOn(progress)) break;
     }
@@ -56,7 +58,18 @@ class MaterialJob {
     // What a cancel has cut short may not hold one whole frame, and that is no fault.
     const audio_codec::Result closed = AudioConv_Close(std::move(audio));
     if (!cancelled_ || closed != audio_codec::Result::BadStream) Check(closed);
+    if (!had_sound && !cancelled_) CheckDroppedSound(splitter.dropped_sound());
     return true;
+  }
+
+  // Material without sound is what a film without sound gives, but not what one with sound of
+  // another kind should.
+  void CheckDroppedSound(const CStreamSplitter::DroppedSound& dropped) {
+    if (dropped.mpeg) {
+      Fail(kErrorSoundNotConverted);
+    } else if (dropped.not_mpeg) {
+      Fail(kErrorSoundNotMpeg);
+    }
   }
 
   bool Join() {
@@ -76,10 +89,20 @@ class MaterialJob {
   }
 
   // Keeps the first failure as the job's result.
-  template <typename Code>
-  bool Check(Code code) {
-    if (!result_) result_ = static_cast<ErrorCode>(code);
-    return code == Code{};
+  bool Check(ErrorCode code) {
+    Fail(code);
+    return code == os::kNoError;
+  }
+
+  // The codec's numbers would read as the system's.
+  bool Check(audio_codec::Result result) {
+    Fail(result == audio_codec::Result::BadStream ? kErrorSoundNotConverted
+                                                  : static_cast<ErrorCode>(result));
+    return result == audio_codec::Result::Ok;
+  }
+
+  void Fail(ErrorCode code) {
+    if (!result_) result_ = code;
   }
 
   void CloseWritten(os::File& file) { Check(file.Close() ? kReadOrWriteFault : os::kNoError); }

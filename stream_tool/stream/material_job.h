@@ -14,6 +14,11 @@ constexpr int WM_JOB_STATUS = 0x0402;    // with a JobPhase
 // The numbers are those of the texts that the dialog shows.
 enum class JobPhase { Splitting = 114, Multiplexing = 115 };
 
+// The job's own failures, which no system error number describes: the input has sound, but none of
+// it could be converted. Programs keep their numbers apart from the system's with bit 29.
+constexpr os::ErrorCode kErrorSoundNotConverted = 0x20000001;  // also for damaged MPEG sound
+constexpr os::ErrorCode kErrorSoundNotMpeg = 0x20000002;       // such as a DVD's AC-3 or LPCM
+
 // Where a job reports to. Both are called on the job's thread and must not wait for another.
 class JobWindow {
  public:
@@ -52,8 +57,9 @@ struct MaterialJobParams {
 // for MPEG-1, joins the two again as VideoCD. The audio becomes Layer II at 44100 Hz for MPEG-1
 // and a 48000 Hz WAV file for MPEG-2.
 //
-// Returns 0, also after a cancel, which leaves finished but shorter files; or else the first
-// failure, as a system error number or a result of the audio codec.
+// Returns 0, also after a cancel, which leaves finished but shorter files, and for input without
+// sound; or else the first failure, as a system error number, one of the two above or another
+// result of the audio codec.
 os::ErrorCode MaterialJobThread(const MaterialJobParams& params);
 
 }  // namespace stream_tool

@@ -36,37 +36,44 @@ void PutPictureHeader(CBitPacker& out, int temporal_reference) {
   out.PutBits(0, 1);        // extra_bit_picture
 }
 
-void PutCodingExtension(CBitPacker& out) {
+// A progressive frame is predicted and transformed as a frame, and its chroma is sampled so.
+void PutCodingExtension(CBitPacker& out, const PictureDisplay& display) {
   out.PutStartCode(kExtensionStart);
   out.PutBits(8, 4);        // picture coding extension
   out.PutBits(0xFFFF, 16);  // the four f_codes
   out.PutBits(0, 2);        // intra_dc_precision
   out.PutBits(3, 2);        // picture_structure: a frame
-  out.PutBits(0x80, 8);     // top_field_first, and none of the flags behind it
-  out.PutBits(0, 2);        // progressive_frame, composite_display_flag
+  out.PutBits(display.top_field_first, 1);
+  out.PutBits(display.progressive_frame, 1);  // frame_pred_frame_dct
+  out.PutBits(0, 5);  // concealment_motion_vectors, q_scale_type, intra_vlc_format, alternate_scan,
+                      // repeat_first_field
+  out.PutBits(display.progressive_frame, 1);  // chroma_420_type
+  out.PutBits(display.progressive_frame, 1);
+  out.PutBits(0, 1);  // composite_display_flag
 }
 
-void PutMacroblock(CBitPacker& out, StreamKind kind, int increment) {
+// `frame_modes` is whether the macroblock says how it is predicted and transformed.
+void PutMacroblock(CBitPacker& out, bool frame_modes, int increment) {
   constexpr int kLargestIncrement = std::ssize(kAddressIncrements);
   for (; increment > kLargestIncrement; increment -= kLargestIncrement) {
     out.PutBits(kMacroblockEscape.value, kMacroblockEscape.bits);
   }
   out.PutBits(kAddressIncrements[increment - 1].value, kAddressIncrements[increment - 1].bits);
 
-  out.PutBits(0b1, 1);                                   // forward motion, with a coded pattern
-  if (kind == StreamKind::Mpeg2) out.PutBits(0b100, 3);  // frame prediction, frame DCT
-  out.PutBits(0b11, 2);                                  // the zero vector
-  out.PutBits(0b1010, 4);                                // the first luminance block only
-  out.PutBits(0b10, 2);                                  // its one coefficient, +1
-  out.PutBits(0b10, 2);                                  // end of block
+  out.PutBits(0b1, 1);                     // forward motion, with a coded pattern
+  if (frame_modes) out.PutBits(0b100, 3);  // frame prediction, frame DCT
+  out.PutBits(0b11, 2);                    // the zero vector
+  out.PutBits(0b1010, 4);                  // the first luminance block only
+  out.PutBits(0b10, 2);                    // its one coefficient, +1
+  out.PutBits(0b10, 2);                    // end of block
 }
 
-void PutSlice(CBitPacker& out, StreamKind kind, int row, int macroblocks) {
+void PutSlice(CBitPacker& out, bool frame_modes, int row, int macroblocks) {
   out.PutStartCode(static_cast<uint8_t>(kFirstSliceStart + row));
   out.PutBits(1, 5);  // quantizer_scale
   out.PutBits(0, 1);  // extra_bit_slice
-  PutMacroblock(out, kind, 1);
-  if (macroblocks > 1) PutMacroblock(out, kind, macroblocks - 1);
+  PutMacroblock(out, frame_modes, 1);
+  if (macroblocks > 1) PutMacroblock(out, frame_modes, macroblocks - 1);
 }
 
 }  // namespace
@@ -76,16 +83,18 @@ bool CanBuildRepeatPicture(StreamKind kind, const PictureFormat& format) {
          (kind == StreamKind::Mpeg1 || Rows(format) <= kLastSliceStart);
 }
 
-CBitPacker BuildRepeatPicture(StreamKind kind, const PictureFormat& format,
-                              int temporal_reference) {
+CBitPacker BuildRepeatPicture(StreamKind kind, const PictureFormat& format, int temporal_reference,
+                              const PictureDisplay& display) {
   const int columns = Macroblocks(format.width);
   CBitPacker out;
   PutPictureHeader(out, temporal_reference);
   if (kind == StreamKind::Mpeg1) {
-    PutSlice(out, kind, 0, columns * Macroblocks(format.height));
+    PutSlice(out, false, 0, columns * Macroblocks(format.height));
   } else {
-    PutCodingExtension(out);
-    for (int row = 0; row < Rows(format); ++row) PutSlice(out, kind, row, columns);
+    PutCodingExtension(out, display);
+    for (int row = 0; row < Rows(format); ++row) {
+      PutSlice(out, !display.progressive_frame, row, columns);
+    }
   }
   return out;
 }

@@ -1,10 +1,15 @@
 #include "stream_tool/stream/stream_probe.h"
 
+#include <algorithm>
+
 namespace stream_tool {
 namespace {
 
 constexpr size_t kBlockBytes = 32768;
 constexpr size_t kPieceBytes = 16384;
+
+constexpr size_t kMpeg2PackHeaderBytes = 14;
+constexpr uint8_t kPackStuffingMask = 0x07;
 
 }  // namespace
 
@@ -12,7 +17,7 @@ CStreamProbe::CStreamProbe(os::File& file) : reader_(file, kBlockBytes) {}
 
 ErrorCode CStreamProbe::Probe(StreamKind& kind) {
   kind = StreamKind::Unknown;
-  while (kind == StreamKind::Unknown && !reader_.at_end()) {
+  while (kind == StreamKind::Unknown && !broken_ && !reader_.at_end()) {
     if (const ErrorCode error = reader_.Read(unscanned_, kPieceBytes)) return error;
     has_read_ = true;
     kind = Scan();
@@ -22,13 +27,49 @@ ErrorCode CStreamProbe::Probe(StreamKind& kind) {
 
 StreamKind CStreamProbe::Scan() {
   const ByteView bytes = unscanned_.bytes();
-  size_t at = 0;
-  for (; (at = FindStartCode(bytes, at)) + kPacketPrefixBytes < bytes.size(); ++at) {
-    const uint8_t code = bytes[at + 3];
-    if (code == kVideoStream || code == kAudioStream) return KindOfPacket(bytes.subspan(at));
+  size_t at = std::min(unread_, bytes.size());
+  unread_ -= at;
+  while (unread_ == 0 && !broken_ && at + kStartCodeBytes <= bytes.size()) {
+    const ByteView rest = bytes.subspan(at);
+    if (rest[0] != 0 || rest[1] != 0 || rest[2] != 1) {
+      // Zero bytes may stand before an item, all but the two that begin its start code.
+      const size_t zeros =
+          std::ranges::find_if(rest, [](uint8_t byte) { return byte != 0; }) - rest.begin();
+      broken_ = zeros == 0;
+      at += std::max<size_t>(zeros, 3) - 2;
+      continue;
+    }
+    if (in_packs_ && (rest[3] == kVideoStream || rest[3] == kAudioStream)) {
+      if (rest.size() <= kPacketPrefixBytes) break;
+      return KindOfPacket(rest);
+    }
+    const std::optional<size_t> length = LengthOfItem(rest);
+    if (!length) break;
+    at += std::min(*length, rest.size());
+    unread_ = *length - std::min(*length, rest.size());
   }
   unscanned_.Consume(at);
   return StreamKind::Unknown;
+}
+
+std::optional<size_t> CStreamProbe::LengthOfItem(ByteView item) {
+  const uint8_t code = item[3];
+  if (code == kPackStart) {
+    in_packs_ = true;
+    if (item.size() <= kStartCodeBytes) return std::nullopt;
+    if (item[4] >> 6 == 0b01) {
+      if (item.size() < kMpeg2PackHeaderBytes) return std::nullopt;
+      return kMpeg2PackHeaderBytes + (item[kMpeg2PackHeaderBytes - 1] & kPackStuffingMask);
+    }
+    if (item[4] >> 4 == 0b0010) return kMpeg1PackHeaderBytes;
+  } else if (in_packs_ && code == kProgramEnd) {
+    return kStartCodeBytes;
+  } else if (in_packs_ && code >= kSystemHeader) {
+    if (item.size() < kPacketPrefixBytes) return std::nullopt;
+    return kPacketPrefixBytes + BigEndian(item.subspan(kStartCodeBytes, 2));
+  }
+  broken_ = true;
+  return 0;
 }
 
 }  // namespace stream_tool

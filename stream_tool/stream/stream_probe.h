@@ -6,12 +6,14 @@
 namespace stream_tool {
 
 // Tells an MPEG-1 system stream from an MPEG-2 program stream by the form of its first packet of
-// video stream 0 or audio stream 0.
+// video stream 0 or audio stream 0. The file has to begin with a pack header, after zero bytes if
+// any, and that packet has to be reached from it by the lengths of the items in between: the bytes
+// of a packet's start turn up by chance in other kinds of file.
 class CStreamProbe {
  public:
   explicit CStreamProbe(os::File& file);
 
-  // `kind` is Unknown when the whole file holds no such packet.
+  // `kind` is Unknown when the file holds no such packet, or is no program stream.
   [[nodiscard]] ErrorCode Probe(StreamKind& kind);
 
   // Tells a file that cannot be read at all from one that fails further on.
@@ -20,9 +22,16 @@ class CStreamProbe {
  private:
   StreamKind Scan();
 
+  // The length of the pack header, system header or packet that `item` begins with; nothing
+  // while more of it is needed. Anything else breaks the structure.
+  std::optional<size_t> LengthOfItem(ByteView item);
+
   CChunkReader reader_;
   CByteBuffer unscanned_;
   bool has_read_ = false;
+  bool in_packs_ = false;  // past the first pack header
+  bool broken_ = false;    // no program stream
+  size_t unread_ = 0;      // bytes of the last item that are still to come
 };
 
 }  // namespace stream_tool

@@ -6,6 +6,14 @@ namespace {
 constexpr size_t kChunkBytes = 32768;
 constexpr int kMostChunksPerStep = 64;
 
+constexpr uint8_t kPrivateStream1 = 0xBD;
+constexpr uint8_t kLastAudioStream = 0xDF;
+
+// The first byte of a private stream 1 payload names its sub-stream: 0x80 to 0x87 are AC-3, 0x88
+// to 0x8F DTS, 0x90 to 0x97 SDDS and 0xA0 to 0xA7 LPCM.
+constexpr uint8_t kFirstSoundSubStream = 0x80;
+constexpr uint8_t kLastSoundSubStream = 0xA7;
+
 }  // namespace
 
 CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps)
@@ -33,6 +41,8 @@ ErrorCode CStreamSplitter::Parse() {
     const uint8_t code = unparsed_.bytes()[3];
     if (code == kVideoStream || code == kAudioStream) {
       if (const ErrorCode error = OnPacket(item)) return error;
+    } else {
+      OnDroppedItem(code, item);
     }
     unparsed_.Consume(*length);
   }
@@ -45,6 +55,17 @@ ErrorCode CStreamSplitter::OnPacket(ByteView packet) {
   if (packet[3] == kVideoStream) return video_.Write(kind_, *content);
   audio_.Append(content->payload);
   return os::kNoError;
+}
+
+// A stray start code of the video layer is an item of three bytes.
+void CStreamSplitter::OnDroppedItem(uint8_t code, ByteView packet) {
+  if (code > kAudioStream && code <= kLastAudioStream) dropped_sound_.mpeg = true;
+  if (code != kPrivateStream1) return;
+  const std::optional<PacketContent> content = ParsePacket(packet);
+  if (content && !content->payload.empty() && content->payload[0] >= kFirstSoundSubStream &&
+      content->payload[0] <= kLastSoundSubStream) {
+    dropped_sound_.not_mpeg = true;
+  }
 }
 
 }  // namespace stream_tool

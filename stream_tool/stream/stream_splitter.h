@@ -8,6 +8,12 @@ namespace stream_tool {
 // caller, and everything else is dropped, as is a packet that the end of the input cuts off.
 class CStreamSplitter {
  public:
+  // What the dropped packets held of sound.
+  struct DroppedSound {
+    bool mpeg = false;      // other MPEG audio streams
+    bool not_mpeg = false;  // AC-3, DTS or LPCM in private stream 1, as on a DVD
+  };
+
   CStreamSplitter(os::File& input, os::File& video, bool fill_gaps);
 
   // Reads on until there is audio, which stays valid until the next step. In a long stretch
@@ -17,15 +23,19 @@ class CStreamSplitter {
   // Writes the video that is still buffered; due after the last step, also an early one.
   [[nodiscard]] ErrorCode Finish() { return video_.Finish(); }
 
+  const DroppedSound& dropped_sound() const { return dropped_sound_; }
+
  private:
   ErrorCode Parse();
   ErrorCode OnPacket(ByteView packet);
+  void OnDroppedItem(uint8_t code, ByteView packet);
 
   CChunkReader reader_;
   VideoWriter video_;
   CByteBuffer unparsed_;
   CByteBuffer audio_;
   StreamKind kind_ = StreamKind::Unknown;
+  DroppedSound dropped_sound_;
 };
 
 }  // namespace stream_tool

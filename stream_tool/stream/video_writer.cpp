@@ -7,13 +7,18 @@ namespace {
 
 constexpr size_t kBlockBytes = 32768;
 
-// As much of any header as is read or rewritten here.
-constexpr size_t kHeaderBytes = 8;
+// As much of any header as is read or rewritten here: the flags of a picture coding extension
+// reach into its ninth byte.
+constexpr size_t kHeaderBytes = 9;
+
+// Output held back for a GOP's measure; far more than a few pictures take.
+constexpr size_t kLongestHold = 8 << 20;
 
 constexpr int kVideoCdWidth = 352;
 constexpr uint8_t kNtscPelAspect = 12;
 constexpr int kNtscRateCode = 4;
 constexpr int kSequenceExtensionId = 1;
+constexpr int kPictureCodingExtensionId = 8;
 constexpr uint8_t kProgressiveSequenceBit = 0x08;
 
 // An access unit is a picture with the sequence and GOP headers in front of it.
@@ -53,6 +58,7 @@ ErrorCode VideoWriter::Write(StreamKind kind, const PacketContent& packet) {
 
 ErrorCode VideoWriter::Finish() {
   ErrorCode error = WritePending(kStartCodeBytes, 0, std::nullopt);
+  if (!error && open_measure_) error = FinishMeasure();
   if (!error) error = writer_.Write(pending_.bytes());
   return error ? error : writer_.Flush();
 }
@@ -62,52 +68,116 @@ ErrorCode VideoWriter::WritePending(size_t header_bytes, size_t packet_start,
                                     std::optional<int64_t> pts) {
   const std::span<uint8_t> bytes = pending_.bytes();
   size_t written = 0, at = 0;
+  const auto emit_up_to_here = [&] {
+    return Emit(bytes.first(at).subspan(std::exchange(written, at)));
+  };
   for (; (at = FindStartCode(bytes, at)) + header_bytes <= bytes.size(); at += kStartCodeBytes) {
-    if (fill_gaps_ && !slower_than_ntsc_ && MayBeginUnit(bytes[at + 3])) {
+    const ByteView header = bytes.subspan(at);
+    ErrorCode error = os::kNoError;
+    if (open_measure_ && EndsMeasure(header)) {
+      error = emit_up_to_here();
+      if (!error) error = FinishMeasure();
+    }
+    if (!error && fill_gaps_ && !slower_than_ntsc_ && MayBeginUnit(header[3])) {
       // A stamp is that of the first unit to begin in its packet. Multiplexers disagree on a unit
       // whose headers began in the packet before, so there the stamp is thrown away.
       const auto stamp = at >= packet_start ? std::exchange(pts, std::nullopt) : std::nullopt;
-      if (place_ != Place::InHeaders && ExamineUnit(bytes.subspan(at), stamp)) {
-        if (const ErrorCode error = writer_.Write(bytes.first(at).subspan(written))) return error;
-        if (const ErrorCode error = InsertPicture()) return error;
-        written = at;
+      if (place_ != Place::InHeaders) {
+        error = emit_up_to_here();
+        if (!error) error = ExamineUnit(header, stamp);
       }
     }
+    if (error) return error;
     OnHeader(bytes.subspan(at));
   }
-  const ErrorCode error = writer_.Write(bytes.first(at).subspan(written));
+  const ErrorCode error = emit_up_to_here();
   pending_.Consume(at);
   return error;
 }
 
-// Whether a picture is due in front of the unit.
-bool VideoWriter::ExamineUnit(ByteView unit, std::optional<int64_t> pts) {
+// Puts a picture in front of the unit if one is due. Where that cannot be told yet, the unit waits.
+ErrorCode VideoWriter::ExamineUnit(ByteView unit, std::optional<int64_t> pts) {
   const bool opens_gop = unit[3] != kPictureStart;
   awaits_stamp_ |= opens_gop;
-  const bool continuous = !awaits_stamp_ || !pts || Measure(unit, *pts);
-  keep_next_time_code_ = opens_gop && !continuous;
+  const std::optional<bool> continuous = awaits_stamp_ && pts ? Measure(unit, *pts) : true;
+  keep_next_time_code_ = opens_gop && continuous == false;
   // Where no picture may stand, the debt waits for the next GOP.
-  return opens_gop && continuous && place_ == Place::InPicture &&
-         CanBuildRepeatPicture(kind_, format_) && gaps_.TakePicture();
+  if (!opens_gop || place_ != Place::InPicture || !CanBuildRepeatPicture(kind_, format_)) {
+    return os::kNoError;
+  }
+  const auto repeat = [this] {
+    return BuildRepeatPicture(kind_, format_, clock_.NextTemporalReference(),
+                              clock_.RepeatDisplay(!format_.interlaced));
+  };
+  if (!continuous) {
+    held_picture_ = repeat();
+    return os::kNoError;
+  }
+  return *continuous && gaps_.TakePicture() ? Insert(repeat()) : os::kNoError;
 }
 
-// False at a cut. Pictures come in decoding order; the temporal reference tells when one is shown.
-bool VideoWriter::Measure(ByteView unit, int64_t pts) {
-  int64_t before_gop = pictures_before_gop_;
+// False at a cut, nothing while the pictures shown before the stamped one are still to come.
+// Pictures come in decoding order; the temporal reference tells when one is shown.
+std::optional<bool> VideoWriter::Measure(ByteView unit, int64_t pts) {
+  int64_t before_gop = clock_.fields_before_gop();
   for (size_t at = 0; (at = FindStartCode(unit, at)) + kPictureHeaderBytes <= unit.size(); ++at) {
-    if (unit[at + 3] == kGopStart) before_gop = pictures_;
+    if (unit[at + 3] == kGopStart) before_gop = clock_.fields();
     if (unit[at + 3] == kPictureStart) {
       awaits_stamp_ = false;
-      return gaps_.Examine(pts, before_gop + TemporalReference(unit.subspan(at)));
+      const int shown_before = TemporalReference(unit.subspan(at));
+      // Every MPEG-1 picture is shown for one frame.
+      if (shown_before == 0 || kind_ != StreamKind::Mpeg2) {
+        return gaps_.Examine(pts, TicksOfFields(before_gop + 2 * int64_t{shown_before}));
+      }
+      open_measure_ = {pts, pictures_, shown_before};
+      return std::nullopt;
     }
   }
   return true;
 }
 
-ErrorCode VideoWriter::InsertPicture() {
+// The pictures shown before another all come before the next I- or P-picture, and before the next
+// GOP. The two fields of a picture have the same temporal reference.
+bool VideoWriter::EndsMeasure(ByteView header) const {
+  if (pictures_ <= open_measure_->picture) return false;
+  const int measured = open_measure_->temporal_reference;
+  switch (header[3]) {
+    case kPictureStart:
+      if (header.size() < kPictureHeaderBytes) return true;
+      return TypeOf(header) == PictureType::Bidirectional ? TemporalReference(header) > measured
+                                                          : TemporalReference(header) != measured;
+    case kGopStart:
+    case kSequenceHeader:
+    case kSequenceEnd:
+      return true;
+    default:
+      return held_.size() > kLongestHold;
+  }
+}
+
+ErrorCode VideoWriter::FinishMeasure() {
+  const OpenMeasure measure = *std::exchange(open_measure_, std::nullopt);
+  const int64_t shown_before =
+      clock_.fields_before_gop() + clock_.FieldsBefore(measure.temporal_reference);
+  const bool continuous = gaps_.Examine(measure.pts, TicksOfFields(shown_before));
+  if (!held_picture_) return os::kNoError;
+
+  const CBitPacker picture = *std::exchange(held_picture_, std::nullopt);
+  ErrorCode error = continuous && gaps_.TakePicture() ? Insert(picture) : os::kNoError;
+  if (!error) error = writer_.Write(held_.bytes());
+  held_.Consume(held_.size());
+  return error;
+}
+
+ErrorCode VideoWriter::Emit(ByteView bytes) {
+  if (!held_picture_) return writer_.Write(bytes);
+  held_.Append(bytes);
+  return os::kNoError;
+}
+
+ErrorCode VideoWriter::Insert(const CBitPacker& picture) {
   if (kind_ == StreamKind::Mpeg1) ++time_code_offset_;
-  const auto temporal_reference = static_cast<int>(pictures_ - pictures_before_gop_);
-  return writer_.Write(BuildRepeatPicture(kind_, format_, temporal_reference).Bytes());
+  return writer_.Write(picture.Bytes());
 }
 
 void VideoWriter::OnHeader(std::span<uint8_t> header) {
@@ -116,9 +186,10 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
     case kPictureStart:
       ++pictures_;
       place_ = Place::InPicture;
+      if (header.size() >= kPictureHeaderBytes) clock_.OnPicture(header);
       break;
     case kGopStart:
-      pictures_before_gop_ = pictures_;
+      clock_.OnGop();
       place_ = Place::InHeaders;
       if (!keep_next_time_code_ && time_code_offset_ > 0 && whole) {
         AdvanceTimeCode(header.subspan(kStartCodeBytes, 4), time_code_offset_);
@@ -131,6 +202,9 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
     case kExtensionStart:
       if (whole && header[4] >> 4 == kSequenceExtensionId) {
         format_.interlaced = !(header[5] & kProgressiveSequenceBit);
+      }
+      if (whole && header[4] >> 4 == kPictureCodingExtensionId) {
+        clock_.OnCodingExtension(header, !format_.interlaced);
       }
       break;
     case kSequenceEnd:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
+#include "tests/support/command.h"
 #include "tests/support/desktop/desktop.h"
 #include "tests/support/program_streams/program_streams.h"
 #include "tests/support/sandbox.h"
@@ -15,6 +17,12 @@ constexpr Desktop::Point kType1Dot = {362, 177}, kType2Dot = {362, 202}, kBackgr
 
 class MuxoraJourney : public testing::Test {
  protected:
+  MuxoraJourney() : MuxoraJourney(std::nullopt) {}
+
+  // Muxora runs with this limit on the size of the files it writes, as `ulimit -f` sets.
+  explicit MuxoraJourney(std::optional<rlim_t> file_size_limit)
+      : program_(StartMuxora(file_size_limit)), window_(desktop_.WaitForActiveWindow(kCaption)) {}
+
   void Choose(Desktop::Point button, const std::string& caption, const std::string& path) {
     desktop_.Click(window_, button);
     desktop_.ChooseFile(caption, path);
@@ -59,8 +67,25 @@ class MuxoraJourney : public testing::Test {
   }
 
   Desktop desktop_;
-  ChildProcess& program_ = desktop_.Start("Muxora");
-  Desktop::Window window_ = desktop_.WaitForActiveWindow(kCaption);
+  ChildProcess& program_;
+  Desktop::Window window_;
+
+ private:
+  // The program inherits the limit, and what a signal does to it.
+  ChildProcess& StartMuxora(std::optional<rlim_t> file_size_limit) {
+    rlimit own{};
+    getrlimit(RLIMIT_FSIZE, &own);
+    const rlimit lowered{file_size_limit.value_or(own.rlim_cur), own.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    ChildProcess& program = desktop_.Start("Muxora");
+    setrlimit(RLIMIT_FSIZE, &own);
+    return program;
+  }
+};
+
+class MuxoraWithAFileSizeLimit : public MuxoraJourney {
+ protected:
+  MuxoraWithAFileSizeLimit() : MuxoraJourney(200000) {}
 };
 
 TEST_F(MuxoraJourney, MakesNumberedMaterialFolders) {
@@ -84,6 +109,21 @@ TEST_F(MuxoraJourney, MakesNumberedMaterialFolders) {
   Quit();
 }
 
+TEST_F(MuxoraJourney, TellsOfSoundThatItCannotConvert) {
+  std::filesystem::create_directory(TempPath("out"));
+  Choose(kChooseOutput, "フォルダを選んでください", TempPath("out"));
+  for (const auto& [sound, picture] : {std::pair{Sound::Layer3, "layer-3"},
+                                       {Sound::Ac3, "ac-3"},
+                                       {Sound::DamagedCrc, "damaged-crc"}}) {
+    ChooseInput(
+        WriteBytes(TempPath(std::string(picture) + ".mpg"), ReadBytes(ProgramStream(sound))));
+    desktop_.Click(window_, kStart);
+    Answer("エラー", "Return", std::string("sound-") + picture);
+  }
+  EXPECT_TRUE(std::filesystem::exists(TempPath("out/DVD素材3/damaged-crc.wav")));
+  Quit();
+}
+
 TEST_F(MuxoraJourney, RefusesAsksAndTellsItsVersion) {
   desktop_.Click(window_, kStart);
   Answer("エラー", "Return", "no-input");
@@ -103,6 +143,39 @@ TEST_F(MuxoraJourney, RefusesAsksAndTellsItsVersion) {
   desktop_.Press("a");
   Answer("Muxoraのﾊﾞｰｼﾞｮﾝ情報", "Return", "about");
   Quit();
+}
+
+TEST_F(MuxoraWithAFileSizeLimit, ReportsTheWriteThatMeetsIt) {
+  ChooseRecording(Recording::FfmpegVcd, "tape.mpg");
+  Choose(kChooseOutput, "フォルダを選んでください", TempPath());
+  desktop_.Click(window_, kStart);
+  Answer("Error", "Return", "file-size-limit");
+  Quit();
+}
+
+// The bench drivers, which run the same code without a window.
+std::string Driver(const std::string& name) { return std::string(BENCH_FOLDER) + "/" + name; }
+
+TEST(MuxoraDrivers, AFileSizeLimitFailsTheWriteThatMeetsIt) {
+  const auto run = [](const std::string& limit, const std::string& driver,
+                      const std::string& arguments) {
+    return RunCommand(limit + Quoted(Driver(driver)) + " " + arguments).exit_code;
+  };
+  const std::string job = Quoted(ProgramStream(Recording::FfmpegVcd)) + " " + TempPath("out");
+  ASSERT_EQ(run("", "make_material", job), 0);
+  const auto largest = std::filesystem::file_size(TempPath("out/title.mpg"));
+  for (const auto limit : {decltype(largest){0}, largest - 1}) {
+    EXPECT_EQ(run("prlimit --fsize=" + std::to_string(limit) + " ", "make_material", job), 30)
+        << limit;
+  }
+
+  // The codec's own number for a write that came short.
+  for (const char* kind : {" 0", " 2"}) {
+    EXPECT_EQ(run("prlimit --fsize=0 ", "convert_audio",
+                  TempPath("out/title.mpa") + " " + TempPath("sound") + kind + " 44100 224"),
+              7)
+        << kind;
+  }
 }
 
 }  // namespace

@@ -61,8 +61,13 @@ class MuxoraDialog : public testing::Test {
   }
 
   std::string DropRecording(Recording recording) {
+    return DropCopyOf(test::ProgramStream(recording));
+  }
+  std::string DropRecording(test::Sound sound) { return DropCopyOf(test::ProgramStream(sound)); }
+
+  std::string DropCopyOf(const std::string& stream) {
     std::string path = TempPath("take 1.mpg");
-    test::WriteBytes(path, test::ReadBytes(test::ProgramStream(recording)));
+    test::WriteBytes(path, test::ReadBytes(stream));
     Drop(Control::InputPath, path);
     return path;
   }
@@ -171,6 +176,19 @@ TEST_F(MuxoraDialog, ShowsTheJobsFailure) {
   const test::FullDisk full(200000);
   EXPECT_THAT(RunToEnd(), ElementsAre("Error: " + os::SystemErrorText(30)));
   EXPECT_EQ(CMaterialOutputDlg::GetErrorText(8), "メモリが足りません");
+}
+
+TEST_F(MuxoraDialog, TellsOfSoundThatItCannotConvert) {
+  Drop(Control::OutputPath, TempPath());
+  for (const test::Sound sound : {test::Sound::Layer3, test::Sound::DamagedCrc}) {
+    DropRecording(sound);
+    EXPECT_THAT(RunToEnd(), ElementsAre("エラー: AUDIO Streamを変換できません"));
+  }
+  DropRecording(test::Sound::Ac3);
+  EXPECT_THAT(RunToEnd(), ElementsAre("エラー: AUDIO Streamを変換できません\nMPEG "
+                                      "Audio以外の音声は変換できません"));
+  DropRecording(test::Sound::None);
+  EXPECT_THAT(RunToEnd(), IsEmpty());
 }
 
 TEST_F(MuxoraDialog, TheButtonCancelsWithoutAMessage) {

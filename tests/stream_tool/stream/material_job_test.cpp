@@ -151,10 +151,29 @@ TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
   EXPECT_EQ(MaterialJobThread(params_), os::kErrorFileNotFound);
 
   const std::string input = test::TempPath("in.mpg");
-  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kAudioStream, Bytes(99, 1))), Mpeg1), 5);
+  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kAudioStream, Bytes(99, 1))), Mpeg1),
+            kErrorSoundNotConverted);
   EXPECT_EQ(beeps_, 1);
   EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1), 0);
   EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), 0);
+}
+
+TEST_F(MaterialJob, FailsWhereTheInputHasSoundButNoneBecomesMaterial) {
+  using test::Sound;
+  const std::pair<Sound, os::ErrorCode> cases[] = {
+      {Sound::None, 0},
+      {Sound::Layer3, kErrorSoundNotConverted},
+      {Sound::HalfRate, kErrorSoundNotConverted},
+      {Sound::DamagedCrc, kErrorSoundNotConverted},
+      {Sound::Ac3, kErrorSoundNotMpeg},
+      {Sound::Lpcm, kErrorSoundNotMpeg},
+  };
+  for (const auto& [sound, result] : cases) {
+    EXPECT_EQ(Run(ProgramStream(sound), Mpeg2), result) << static_cast<int>(sound);
+  }
+  // Some of it is enough.
+  EXPECT_EQ(Run(ProgramStream(Sound::Layer2AndAc3), Mpeg2), 0);
+  EXPECT_GT(fs::file_size(params_.audioPath), 44 + 96000);
 }
 
 TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
@@ -171,7 +190,7 @@ TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
         if (i % 4 == 0) std::ranges::copy(damage, &stream[at]);
       }
       EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1),
-                  testing::AnyOf(0, 5));
+                  testing::AnyOf(0, kErrorSoundNotConverted));
     }
   }
 }

@@ -71,6 +71,12 @@ Bytes Packet(StreamKind kind, uint8_t id, const Bytes& payload, std::optional<in
   return Joined({FromNumbers({0, 0, 1, id, length >> 8, length}), header, payload});
 }
 
+Bytes PackHeader(StreamKind kind, int stuffing) {
+  if (kind == StreamKind::Mpeg1) return FromNumbers({0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1});
+  return Joined({FromNumbers({0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 1, 0x89, 0xC3, 0xF8 | stuffing}),
+                 Bytes(stuffing, 0xFF)});
+}
+
 std::vector<FoundPacket> PacketsOf(const Bytes& stream) {
   std::vector<FoundPacket> packets;
   for (size_t at = 0; at + 6 <= stream.size();) {

@@ -19,6 +19,7 @@ Bytes SequenceHeader(int width, int height);
 Bytes GopHeader(int minutes = 0, int seconds = 0, int pictures = 0);
 Bytes Picture(int temporal_reference, PictureType type = PictureType::Predicted, size_t size = 20);
 Bytes Packet(StreamKind kind, uint8_t id, const Bytes& payload, std::optional<int64_t> pts = {});
+Bytes PackHeader(StreamKind kind, int stuffing = 0);
 
 struct FoundPacket {
   uint8_t id;

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <span>
+#include <sstream>
 
 #include "stream_tool/stream/stream_probe.h"
 #include "tests/stream_tool/stream/packets.h"
@@ -50,6 +53,67 @@ Bytes GopPacket(StreamKind kind, int64_t pts, const Bytes& gop_header = GopHeade
                 pts);
 }
 
+// The stamps of a recording from its second GOP on are `gap` pictures late.
+Bytes WithGap(Bytes stream, int gap) {
+  const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
+  for (const FoundPacket& packet : PacketsOf(stream)) {
+    if (packet.pts && packet.payload_offset >= second_gop) {
+      SetTimeAt(stream, packet.pts_offset, *packet.pts + gap * kPicturePeriod);
+    }
+  }
+  return stream;
+}
+
+// How a film's pictures are shown at 29.97 pictures a second: each for three fields or two in
+// turn, in a sequence that is then no longer progressive; or in a progressive sequence, each for
+// two frames or one.
+enum class Pulldown { Fields, Frames };
+
+// Marks the pictures of an MPEG-2 video so.
+void FlagPulldown(Bytes& video, Pulldown pulldown) {
+  struct Shown {
+    int top_field_first, repeat_first_field;
+  };
+  constexpr Shown kFields[] = {{1, 1}, {0, 0}, {0, 1}, {1, 0}}, kFrames[] = {{0, 1}, {0, 0}};
+  const auto pattern = pulldown == Pulldown::Fields ? std::span<const Shown>(kFields)
+                                                    : std::span<const Shown>(kFrames);
+  int64_t pictures = 0, before_gop = 0, shown = 0;
+  for (size_t at = 0; at + 9 <= video.size(); ++at) {
+    if (video[at] != 0 || video[at + 1] != 0 || video[at + 2] != 1) continue;
+    uint8_t* header = &video[at];
+    if (header[3] == kSequenceHeader) header[7] = (header[7] & 0xF0) | 4;
+    if (header[3] == kGopStart) before_gop = pictures;
+    if (header[3] == kPictureStart) shown = before_gop + TemporalReference({header, 6}), ++pictures;
+    if (pulldown == Pulldown::Fields && header[3] == kExtensionStart && header[4] >> 4 == 1) {
+      header[5] &= ~0x08;  // progressive_sequence
+    }
+    if (header[3] == kExtensionStart && header[4] >> 4 == 8) {
+      const auto [top_field_first, repeat_first_field] = pattern[shown % pattern.size()];
+      header[7] = (header[7] & ~0x82) | top_field_first << 7 | repeat_first_field << 1;
+      header[8] |= 0x80;  // progressive_frame
+    }
+  }
+}
+
+// 240 pictures of film in a DVD's program stream, stamped by ffmpeg 4504 and 3003 ticks apart, or
+// 6006 and 3003.
+std::string FilmStream(int b_pictures, Pulldown pulldown) {
+  const std::string encode = "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x480:r=" +
+                             std::string(pulldown == Pulldown::Fields ? "24000" : "30000") +
+                             "/1001 -frames:v 240 -c:v mpeg2video -g 12 -bf " +
+                             std::to_string(b_pictures) + " -b:v 1000k -threads 1 -f mpeg2video ";
+  const std::string mux = "ffmpeg -v error -y -fflags +genpts -i \"$in\" -c:v copy -f vob ";
+  const std::string recipe = encode + "pulldown " + std::to_string(int(pulldown)) + mux;
+  return test::CachedFixture("film.mpg", recipe, [&](const std::string& path) {
+    const std::string coded = path + ".m2v";
+    test::OutputOf(encode + test::Quoted(coded));
+    Bytes video = test::ReadBytes(coded);
+    FlagPulldown(video, pulldown);
+    test::WriteBytes(coded, video);
+    test::OutputOf("in=" + test::Quoted(coded) + "; " + mux + test::Quoted(path));
+  });
+}
+
 // The last split's video must decode to so many pictures, with no macroblock left out.
 void ExpectDecodes(size_t pictures) {
   const test::CommandResult result = test::RunCommand(
@@ -59,19 +123,82 @@ void ExpectDecodes(size_t pictures) {
   EXPECT_THAT(result.err, Not(testing::ContainsRegex("concealing|damaged|mismatch|skipped MB")));
 }
 
-TEST(StreamProbe, TellsTheKindByTheFirstPacket) {
+// In the last split's video each picture begins with the other field than its predecessor ended
+// with, and all are whole frames, as film is.
+void ExpectFilmFields() {
+  std::istringstream frames(test::OutputOf(
+      "ffprobe -v error -f mpegvideo -show_entries frame=interlaced_frame,top_field_first,"
+      "repeat_pict -of csv=p=0 " +
+      test::TempPath("out.mpv")));
+  std::optional<bool> next_top_first;
+  int checked = 0;
+  for (std::string line; std::getline(frames, line);) {
+    int interlaced = 0, top_first = 0, repeat = 0;
+    if (std::sscanf(line.c_str(), "%d,%d,%d", &interlaced, &top_first, &repeat) != 3) continue;
+    EXPECT_EQ(interlaced, 0) << checked;
+    if (next_top_first) {
+      EXPECT_EQ(top_first, *next_top_first) << checked;
+    }
+    next_top_first = top_first != repeat;
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
+}
+
+StreamKind KindOf(const std::string& path) {
+  os::File file;
+  EXPECT_EQ(file.Open(path, os::File::Mode::Read), 0);
+  StreamKind kind = Mpeg1;
+  EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
+  return kind;
+}
+
+TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
   const auto kind_of = [](const Bytes& stream) {
-    os::File file = FileWith("in.mpg", stream);
-    StreamKind kind = Mpeg1;
-    EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
-    return kind;
+    return KindOf(test::WriteBytes(test::TempPath("in.mpg"), stream));
   };
-  EXPECT_EQ(kind_of({}), Unknown);
-  EXPECT_EQ(kind_of(Joined({SequenceHeader(16, 16), Picture(0), Packet(Mpeg1, 0xE1, {1})})),
-            Unknown);
-  for (size_t junk = 16376; junk <= 16385; ++junk) {
-    EXPECT_EQ(kind_of(Joined({Bytes(junk, 9), Packet(Mpeg2, kVideoStream, {})})), Mpeg2) << junk;
-    EXPECT_EQ(kind_of(Joined({Bytes(junk, 0), Packet(Mpeg1, kAudioStream, {})})), Mpeg1) << junk;
+  const Bytes mpeg1_pack = PackHeader(Mpeg1), mpeg2_pack = PackHeader(Mpeg2);
+  const Bytes video = Packet(Mpeg2, kVideoStream, {}), audio = Packet(Mpeg1, kAudioStream, {});
+  const std::pair<Bytes, StreamKind> cases[] = {
+      {{}, Unknown},
+      {Joined({Bytes(40000, 0), mpeg1_pack, Packet(Mpeg1, 0xE1, {1}), mpeg1_pack, audio}), Mpeg1},
+      {Joined({PackHeader(Mpeg2, 3), {0, 0, 1, 0xB9}, mpeg2_pack, video}), Mpeg2},
+      // No pack header leads to these packets, or the packs break off before them.
+      {Joined({SequenceHeader(16, 16), Picture(0), video}), Unknown},
+      {Joined({Bytes{9}, mpeg2_pack, video}), Unknown},
+      {Joined({video, mpeg2_pack, video}), Unknown},
+      {Joined({mpeg2_pack, Bytes{0, 9}, video}), Unknown},
+      {Joined({mpeg1_pack, SequenceHeader(16, 16), audio}), Unknown},
+  };
+  for (const auto& [stream, kind] : cases) EXPECT_EQ(kind_of(stream), kind) << stream.size();
+  // Padding carries the packet across the pieces in which the file is read.
+  for (size_t offset = 16376; offset <= 16385; ++offset) {
+    const Bytes padding = Packet(Mpeg1, kPaddingStream, Bytes(offset - 2 * 14 - 7, 0xFF));
+    EXPECT_EQ(kind_of(Joined({mpeg2_pack, padding, mpeg2_pack, video})), Mpeg2) << offset;
+  }
+
+  for (const Recording recording :
+       {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
+    const bool vcd = recording == Recording::FfmpegVcd || recording == Recording::MplexVcd;
+    EXPECT_EQ(KindOf(test::ProgramStream(recording)), vcd ? Mpeg1 : Mpeg2);
+  }
+}
+
+TEST(StreamProbe, RefusesOtherFilesThatHoldThePacketsStartCodes) {
+  // Sound that is silent on the left and at -8191 on the right, and a box of 480 bytes, give
+  // 00 00 01 E0.
+  const std::string sources = " -f lavfi -i testsrc2=s=720x576:r=25:d=0.2 -f lavfi -i " +
+                              test::Quoted("aevalsrc=0|-8191/32768:s=48000:d=0.2") + " ";
+  const std::pair<const char*, std::string> movies[] = {
+      {"DV-AVI", "-c:v dvvideo -pix_fmt yuv420p -c:a pcm_s16le -f avi"},
+      {"H.264 AVI", "-c:v libx264 -threads 1 -c:a pcm_s16le -f avi"},
+      {"MP4", "-c:v libx264 -threads 1 -c:a aac -f mp4 -metadata comment=" + std::string(464, 'x')},
+  };
+  for (const auto& [name, coding] : movies) {
+    const std::string path = test::TempPath("movie");
+    test::OutputOf("ffmpeg -v error -y" + sources + coding + " " + path);
+    EXPECT_NE(test::ReadText(path).find(std::string("\0\0\1\xE0", 4)), std::string::npos) << name;
+    EXPECT_EQ(KindOf(path), Unknown) << name;
   }
 }
 
@@ -95,13 +222,7 @@ TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
   for (const Recording recording :
        {Recording::FfmpegVcd, Recording::FfmpegDvd, Recording::MplexVcd, Recording::MplexDvd}) {
     for (const int gap : {1, 4}) {
-      Bytes stream = test::ReadBytes(test::ProgramStream(recording));
-      const size_t second_gop = OffsetsOf(stream, kSequenceHeader).at(1);
-      for (const FoundPacket& packet : PacketsOf(stream)) {
-        if (packet.pts && packet.payload_offset >= second_gop) {
-          SetTimeAt(stream, packet.pts_offset, *packet.pts + gap * kPicturePeriod);
-        }
-      }
+      const Bytes stream = WithGap(test::ReadBytes(test::ProgramStream(recording)), gap);
       EXPECT_EQ(PicturesIn(Split(stream, false).video), 120);
       EXPECT_EQ(PicturesIn(Split(stream).video), 120 + gap);
       ExpectDecodes(120 + gap);
@@ -109,16 +230,38 @@ TEST(StreamSplitter, FillsAGapInARealStreamWithPicturesThatDecode) {
   }
 }
 
+TEST(StreamSplitter, MeasuresFilmByTheFieldsItsPicturesAreShownFor) {
+  const std::pair<int, Pulldown> cases[] = {
+      {0, Pulldown::Fields}, {2, Pulldown::Fields}, {2, Pulldown::Frames}};
+  for (const auto& [b_pictures, pulldown] : cases) {
+    SCOPED_TRACE(testing::Message() << b_pictures << " B-pictures, pulldown " << int(pulldown));
+    const Bytes film = test::ReadBytes(FilmStream(b_pictures, pulldown));
+    EXPECT_EQ(PicturesIn(Split(film).video), 240);
+    for (const int gap : {1, 3}) {
+      EXPECT_EQ(PicturesIn(Split(WithGap(film, gap)).video), 240 + gap);
+      ExpectDecodes(240 + gap);
+      if (pulldown == Pulldown::Fields) ExpectFilmFields();
+    }
+  }
+}
+
 TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
-  const std::pair<StreamKind, std::string> cases[] = {
-      {Mpeg1, "160x120"}, {Mpeg1, "352x240"}, {Mpeg1, "16x16"},     {Mpeg1, "560x16"},
-      {Mpeg2, "160x120"}, {Mpeg2, "16x48"},   {Mpeg2, "1920x1400"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"mpeg1video", "160x120"},
+      {"mpeg1video", "352x240"},
+      {"mpeg1video", "16x16"},
+      {"mpeg1video", "560x16"},
+      {"mpeg2video -flags +ildct", "160x120"},
+      {"mpeg2video -flags +ildct", "16x48"},
+      {"mpeg2video -flags +ildct", "1920x1400"},
+      {"mpeg2video", "160x120"},
   };
-  for (const auto& [kind, size] : cases) {
-    SCOPED_TRACE(size);
-    const std::string text = test::OutputOf(
-        "ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size + " -frames:v 2 -c:v " +
-        (kind == Mpeg1 ? "mpeg1video" : "mpeg2video -flags +ildct") + " -f rawvideo -");
+  for (const auto& [codec, size] : cases) {
+    SCOPED_TRACE(codec + " " + size);
+    const StreamKind kind = codec == "mpeg1video" ? Mpeg1 : Mpeg2;
+    const std::string text =
+        test::OutputOf("ffmpeg -v error -f lavfi -i color=gray:r=30000/1001:s=" + size +
+                       " -frames:v 2 -c:v " + codec + " -f rawvideo -");
     const Bytes gop(text.begin(), text.end());
     std::vector<Bytes> packets(3);
     for (int i = 0; i < 3; ++i) packets[i] = Packet(kind, kVideoStream, gop, i * 3 * 3003);
