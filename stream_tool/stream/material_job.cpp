@@ -94,10 +94,19 @@ class MaterialJob {
     return code == os::kNoError;
   }
 
-  // The codec's numbers would read as the system's.
+  // The codec's numbers would read as the system's: a sound that cannot be decoded and a write
+  // that came short are told in words of their own.
   bool Check(audio_codec::Result result) {
-    Fail(result == audio_codec::Result::BadStream ? kErrorSoundNotConverted
-                                                  : static_cast<ErrorCode>(result));
+    switch (result) {
+      case audio_codec::Result::BadStream:
+        Fail(kErrorSoundNotConverted);
+        break;
+      case audio_codec::Result::WriteFailed:
+        Fail(kReadOrWriteFault);
+        break;
+      default:
+        Fail(static_cast<ErrorCode>(result));
+    }
     return result == audio_codec::Result::Ok;
   }
 

@@ -139,7 +139,7 @@ TEST_F(MaterialJob, AFullDiskFailsItWhereverItStrikes) {
     EXPECT_EQ(phases_.size(), room < video ? 1 : 2) << room;
   }
   ASSERT_EQ(Run(dvd, Mpeg2), 0);
-  EXPECT_EQ(run_with_room(dvd, Mpeg2, fs::file_size(params_.audioPath) - 1), 7);
+  EXPECT_EQ(run_with_room(dvd, Mpeg2, fs::file_size(params_.audioPath) - 1), 30);
 }
 
 TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
