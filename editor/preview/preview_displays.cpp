@@ -4,7 +4,7 @@
 
 #include "editor/preview/preview_layout.h"
 #include "editor/preview/preview_panel.h"
-#include "editor/protocol/shown_time.h"
+#include "editor/preview/shown_time.h"
 #include "editor/protocol/story_queries.h"
 #include "editor/skin/bitmap_painter.h"
 #include "platform/ui/font.h"

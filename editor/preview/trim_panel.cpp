@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/preview/shown_time.h"
 #include "editor/protocol/messages.h"
-#include "editor/protocol/shown_time.h"
 #include "editor/protocol/story_queries.h"
 #include "platform/ui/graphics.h"
 
