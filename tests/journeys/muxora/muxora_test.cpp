@@ -178,5 +178,18 @@ TEST(MuxoraDrivers, AFileSizeLimitFailsTheWriteThatMeetsIt) {
   }
 }
 
+TEST(MuxoraDrivers, RefusesOtherMoviesAndMakesNothing) {
+  for (const OtherMovie movie : {OtherMovie::DvAvi, OtherMovie::H264Avi, OtherMovie::Mp4,
+                                 OtherMovie::TransportStream, OtherMovie::Ogg}) {
+    const std::string out = TempPath("out");
+    EXPECT_EQ(RunCommand(Quoted(Driver("make_material")) + " " + Quoted(MovieFile(movie)) + " " +
+                         Quoted(out))
+                  .exit_code,
+              105)
+        << int(movie);
+    EXPECT_FALSE(std::filesystem::exists(out)) << int(movie);
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -86,6 +86,18 @@ TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
   }
 }
 
+TEST_F(MaterialJob, TakesTheSameMaterialFromAVideoCdTrackFile) {
+  const std::string stream = test::DiscStream("ntsc-vcd", 4);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const Bytes video = ReadBytes(params_.videoPath), audio = ReadBytes(params_.audioPath),
+              joined = ReadBytes(params_.systemPath);
+  ASSERT_EQ(Run(test::VideoCdTrack(stream), Mpeg1), 0);
+  EXPECT_TRUE(ReadBytes(params_.videoPath) == video);
+  EXPECT_TRUE(ReadBytes(params_.audioPath) == audio);
+  EXPECT_TRUE(ReadBytes(params_.systemPath) == joined);
+  EXPECT_GT(video.size(), 100000);
+}
+
 TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {
   const std::string input = ProgramStream(Recording::FfmpegDvd);
   ASSERT_EQ(Run(input, Mpeg2), 0);
