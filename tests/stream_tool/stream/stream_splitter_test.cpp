@@ -321,6 +321,37 @@ TEST(StreamSplitter, PaysGapsBackOnePictureToAGop) {
   }
 }
 
+// A GOP too long to hold back for its measure gets no picture in front; what it lacks goes in front
+// of the next one.
+TEST(StreamSplitter, HoldsBackLittleOfAnOpenGopAndInsertsOnlyWhatIsMissing) {
+  constexpr size_t kLongerThanAHold = 9 << 20;
+  const Bytes slices = {0, 0, 1, 1, 0x77, 0x77};
+  for (const int gap : {0, 1}) {
+    const Bytes long_gop =
+        Joined({GopHeader(), Picture(2, PictureType::Intra, kLongerThanAHold), slices,
+                Picture(0, PictureType::Bidirectional), Picture(1, PictureType::Bidirectional)});
+    std::vector<Bytes> packets = {
+        Packet(Mpeg2, kVideoStream,
+               Joined({SequenceHeader(352, 240), GopHeader(), Picture(0), Picture(1)}), 0)};
+    constexpr size_t kPayloadBytes = 60000;
+    for (size_t at = 0; at < long_gop.size(); at += kPayloadBytes) {
+      const Bytes payload(long_gop.begin() + at,
+                          long_gop.begin() + std::min(at + kPayloadBytes, long_gop.size()));
+      const auto pts = at == 0 ? std::optional<int64_t>((4 + gap) * 3003) : std::nullopt;
+      packets.push_back(Packet(Mpeg2, kVideoStream, payload, pts));
+    }
+    packets.push_back(GopPacket(Mpeg2, (5 + gap) * 3003));
+
+    const Bytes video = Split(Joined(packets)).video;
+    std::vector<size_t> starts = OffsetsOf(video, kGopStart), lengths;
+    starts.push_back(video.size());
+    for (size_t i = 1; i < starts.size(); ++i) {
+      lengths.push_back(PicturesIn({video.begin() + starts[i - 1], video.begin() + starts[i]}));
+    }
+    EXPECT_THAT(lengths, ElementsAre(2, 3 + gap, 3)) << gap;
+  }
+}
+
 TEST(StreamSplitter, CountsPicturesAndRewritesHeadersAcrossPackets) {
   // The GOP in the middle arrives a byte to a packet, so it is counted but never examined.
   const Bytes last_of_minute = GopHeader(0, 59, 29);
