@@ -119,7 +119,7 @@ TEST_F(MuxoraJourney, TellsOfSoundThatItCannotConvert) {
     ChooseInput(
         WriteBytes(TempPath(std::string(picture) + ".mpg"), ReadBytes(ProgramStream(sound))));
     desktop_.Click(window_, kStart);
-    Answer("エラー", "Return", std::string("sound-") + picture);
+    Answer("Error", "Return", std::string("sound-") + picture);
   }
   EXPECT_TRUE(std::filesystem::exists(TempPath("out/DVD素材3/damaged-crc.wav")));
   Quit();
