@@ -23,6 +23,9 @@ constexpr int kWatchMilliseconds = 10;
 constexpr char kInputFilter[] = "Mpeg Stream File (*.mpg;*.mpeg) (*.mpg *.mpeg)";
 constexpr char kAllFilesFilter[] = "All Files (*.*) (*)";
 
+// Error codes are shown under this caption, the other errors under their own text.
+constexpr char kCodeCaption[] = "Error";
+
 std::string WithSeparator(const std::string& folder) {
   return folder.ends_with('/') ? folder : folder + "/";
 }
@@ -204,15 +207,15 @@ void CMaterialOutputDlg::ShowError(Text text) {
 }
 
 void CMaterialOutputDlg::ShowErrorCode(os::ErrorCode code) {
-  QMessageBox::critical(this, "Error", GetErrorText(code));
+  QMessageBox::critical(this, kCodeCaption, GetErrorText(code));
 }
 
-// The job's own failures read as the dialog's other errors do.
+// The job's result is a code, also where the job has a text of its own for it.
 void CMaterialOutputDlg::ShowJobFailure(os::ErrorCode code) {
-  if (code == kErrorSoundNotConverted) {
-    ShowError(Text::SoundNotConverted);
-  } else if (code == kErrorSoundNotMpeg) {
-    ShowError(Text::SoundNotMpeg);
+  if (code == kErrorSoundNotConverted || code == kErrorSoundNotMpeg) {
+    const Text text =
+        code == kErrorSoundNotConverted ? Text::SoundNotConverted : Text::SoundNotMpeg;
+    QMessageBox::critical(this, kCodeCaption, LoadString(text));
   } else {
     ShowErrorCode(code);
   }

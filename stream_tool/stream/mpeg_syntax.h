@@ -7,7 +7,7 @@
 // The few pieces of MPEG system and video syntax that the stream code shares.
 namespace stream_tool {
 
-// Time is counted in ticks of the 90 kHz system clock. Video is always taken to run at 29.97.
+// Time is counted in ticks of the 90 kHz system clock. Gaps are measured in pictures of 29.97.
 constexpr int64_t kTicksPerSecond = 90000;
 constexpr int64_t kPicturePeriod = 3003;
 

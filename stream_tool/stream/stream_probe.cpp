@@ -11,15 +11,33 @@ constexpr size_t kPieceBytes = 16384;
 constexpr size_t kMpeg2PackHeaderBytes = 14;
 constexpr uint8_t kPackStuffingMask = 0x07;
 
+// By the bits behind its start code: '01' in MPEG-2, '0010' in MPEG-1.
+bool IsMpeg2PackHeader(uint8_t fifth_byte) { return fifth_byte >> 6 == 0b01; }
+bool IsPackHeader(uint8_t fifth_byte) {
+  return IsMpeg2PackHeader(fifth_byte) || fifth_byte >> 4 == 0b0010;
+}
+
 }  // namespace
 
 CStreamProbe::CStreamProbe(os::File& file) : reader_(file, kBlockBytes) {}
 
 ErrorCode CStreamProbe::Probe(StreamKind& kind) {
   kind = StreamKind::Unknown;
+  CByteBuffer piece;
   while (kind == StreamKind::Unknown && !broken_ && !reader_.at_end()) {
-    if (const ErrorCode error = reader_.Read(unscanned_, kPieceBytes)) return error;
+    piece.Consume(piece.size());
+    if (const ErrorCode error = reader_.Read(piece, kPieceBytes)) return error;
+    if (!has_read_) {
+      if (const auto first_sector = CdxaSectors::FindSectors(piece.bytes())) {
+        sectors_.emplace(*first_sector);
+      }
+    }
     has_read_ = true;
+    if (sectors_) {
+      sectors_->TakePacks(piece.bytes(), unscanned_);
+    } else {
+      unscanned_.Append(piece.bytes());
+    }
     kind = Scan();
   }
   return os::kNoError;
@@ -30,6 +48,16 @@ StreamKind CStreamProbe::Scan() {
   size_t at = std::min(unread_, bytes.size());
   unread_ -= at;
   while (unread_ == 0 && !broken_ && at + kStartCodeBytes <= bytes.size()) {
+    if (!in_packs_) {
+      // A file cut at any byte begins inside a pack, so what stands before the first pack header
+      // is passed over; from there on the packs have to follow on from each other.
+      at = FindStartCode(bytes, at);
+      if (at + kStartCodeBytes >= bytes.size()) break;
+      if (bytes[at + 3] != kPackStart || !IsPackHeader(bytes[at + 4])) {
+        ++at;
+        continue;
+      }
+    }
     const ByteView rest = bytes.subspan(at);
     if (rest[0] != 0 || rest[1] != 0 || rest[2] != 1) {
       // Zero bytes may stand before an item, all but the two that begin its start code.
@@ -57,11 +85,11 @@ std::optional<size_t> CStreamProbe::LengthOfItem(ByteView item) {
   if (code == kPackStart) {
     in_packs_ = true;
     if (item.size() <= kStartCodeBytes) return std::nullopt;
-    if (item[4] >> 6 == 0b01) {
+    if (IsMpeg2PackHeader(item[4])) {
       if (item.size() < kMpeg2PackHeaderBytes) return std::nullopt;
       return kMpeg2PackHeaderBytes + (item[kMpeg2PackHeaderBytes - 1] & kPackStuffingMask);
     }
-    if (item[4] >> 4 == 0b0010) return kMpeg1PackHeaderBytes;
+    if (IsPackHeader(item[4])) return kMpeg1PackHeaderBytes;
   } else if (in_packs_ && code == kProgramEnd) {
     return kStartCodeBytes;
   } else if (in_packs_ && code >= kSystemHeader) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "stream_tool/stream/cdxa_sectors.h"
 #include "stream_tool/stream/chunk_io.h"
 #include "stream_tool/stream/mpeg_syntax.h"
 
 namespace stream_tool {
 
 // Tells an MPEG-1 system stream from an MPEG-2 program stream by the form of its first packet of
-// video stream 0 or audio stream 0. The file has to begin with a pack header, after zero bytes if
-// any, and that packet has to be reached from it by the lengths of the items in between: the bytes
-// of a packet's start turn up by chance in other kinds of file.
+// video stream 0 or audio stream 0. That packet has to be reached from the file's first pack header
+// by the lengths of the items in between, with nothing but zero bytes between them: the bytes of a
+// packet's start turn up by chance in other kinds of file. What comes before that pack header is
+// passed over, as is the frame of each sector in a VideoCD's track file.
 class CStreamProbe {
  public:
   explicit CStreamProbe(os::File& file);
@@ -27,6 +29,7 @@ class CStreamProbe {
   std::optional<size_t> LengthOfItem(ByteView item);
 
   CChunkReader reader_;
+  std::optional<CdxaSectors> sectors_;
   CByteBuffer unscanned_;
   bool has_read_ = false;
   bool in_packs_ = false;  // past the first pack header

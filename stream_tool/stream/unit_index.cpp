@@ -6,6 +6,23 @@
 #include "stream_tool/stream/mpeg_syntax.h"
 
 namespace stream_tool {
+namespace {
+
+// The sequence header's picture rate code is in the low half of its eighth byte.
+constexpr size_t kSequenceHeaderRateBytes = 8;
+
+constexpr CMpegVideoSource::PictureRate kNtscRate = {30000, 1001};
+
+// By the code; other codes are not in use, and are taken for NTSC's rate.
+CMpegVideoSource::PictureRate PictureRateOf(uint8_t rate_byte) {
+  constexpr CMpegVideoSource::PictureRate kRates[] = {kNtscRate, {24000, 1001}, {24, 1},
+                                                      {25, 1},   {30000, 1001}, {30, 1},
+                                                      {50, 1},   {60000, 1001}, {60, 1}};
+  const int code = rate_byte & 0x0F;
+  return code < std::ssize(kRates) ? kRates[code] : kNtscRate;
+}
+
+}  // namespace
 
 ErrorCode UnitIndex::ReadStep(bool& ended) {
   if (const ErrorCode error = ReadScan(unparsed_)) return error;
@@ -32,6 +49,10 @@ size_t CMpegVideoSource::Parse(ByteView bytes, int64_t offset) {
   size_t at = 0;
   while ((at = FindStartCode(bytes, at)) + kPictureHeaderBytes <= bytes.size()) {
     const uint8_t code = bytes[at + 3];
+    if (code == kSequenceHeader && !rate_) {
+      if (at + kSequenceHeaderRateBytes > bytes.size()) break;
+      rate_ = PictureRateOf(bytes[at + kSequenceHeaderRateBytes - 1]);
+    }
     if (code == kGopStart) pictures_before_gop_ = pictures_;
     if (code == kPictureStart) BeginUnit(NextPicture(bytes.subspan(at), offset + at));
     at += code == kPictureStart ? kPictureHeaderBytes : kStartCodeBytes;
@@ -40,7 +61,10 @@ size_t CMpegVideoSource::Parse(ByteView bytes, int64_t offset) {
 }
 
 VideoUnitEntry CMpegVideoSource::NextPicture(ByteView header, int64_t offset) {
-  const auto time_of = [](int64_t picture) { return kFirstTimeStamp + picture * kPicturePeriod; };
+  const PictureRate rate = rate_.value_or(kNtscRate);
+  const auto time_of = [rate](int64_t picture) {
+    return kFirstTimeStamp + picture * kTicksPerSecond * rate.seconds / rate.pictures;
+  };
   VideoUnitEntry unit;
   unit.start = offset;
   unit.pts = time_of(pictures_before_gop_ + TemporalReference(header));

@@ -50,10 +50,15 @@ class UnitIndex : public CStreamFileReader {
   std::deque<UnitEntry> units_;
 };
 
-// The pictures of MPEG-1 video. Sequence and GOP headers count to the picture before them.
+// The pictures of MPEG-1 video, stamped at the picture rate of its first sequence header. Sequence
+// and GOP headers count to the picture before them.
 class CMpegVideoSource : public UnitIndex {
  public:
   using UnitIndex::UnitIndex;
+
+  struct PictureRate {
+    int64_t pictures, seconds;  // so many pictures in so many seconds
+  };
 
  private:
   size_t Parse(ByteView bytes, int64_t offset) override;
@@ -61,6 +66,7 @@ class CMpegVideoSource : public UnitIndex {
 
   int64_t pictures_ = 0;
   int64_t pictures_before_gop_ = 0;
+  std::optional<PictureRate> rate_;
 };
 
 // The frames of MPEG audio.

@@ -151,7 +151,7 @@ bool VideoWriter::EndsMeasure(ByteView header) const {
     case kSequenceEnd:
       return true;
     default:
-      return held_.size() > kLongestHold;
+      return false;
   }
 }
 
@@ -170,6 +170,14 @@ ErrorCode VideoWriter::FinishMeasure() {
 }
 
 ErrorCode VideoWriter::Emit(ByteView bytes) {
+  if (held_picture_ && held_.size() + bytes.size() > kLongestHold) {
+    // Too much to wait for: the GOP goes out without a picture in front, and what its measure
+    // finds missing goes in front of the next one.
+    held_picture_.reset();
+    const ErrorCode error = writer_.Write(held_.bytes());
+    held_.Consume(held_.size());
+    if (error) return error;
+  }
   if (!held_picture_) return writer_.Write(bytes);
   held_.Append(bytes);
   return os::kNoError;

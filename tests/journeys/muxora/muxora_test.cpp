@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/command.h"
 #include "tests/support/desktop/desktop.h"
@@ -118,7 +119,7 @@ TEST_F(MuxoraJourney, TellsOfSoundThatItCannotConvert) {
     ChooseInput(
         WriteBytes(TempPath(std::string(picture) + ".mpg"), ReadBytes(ProgramStream(sound))));
     desktop_.Click(window_, kStart);
-    Answer("エラー", "Return", std::string("sound-") + picture);
+    Answer("Error", "Return", std::string("sound-") + picture);
   }
   EXPECT_TRUE(std::filesystem::exists(TempPath("out/DVD素材3/damaged-crc.wav")));
   Quit();
@@ -176,6 +177,80 @@ TEST(MuxoraDrivers, AFileSizeLimitFailsTheWriteThatMeetsIt) {
               7)
         << kind;
   }
+}
+
+TEST(MuxoraDrivers, RefusesOtherMoviesAndMakesNothing) {
+  for (const OtherMovie movie : {OtherMovie::DvAvi, OtherMovie::H264Avi, OtherMovie::Mp4,
+                                 OtherMovie::TransportStream, OtherMovie::Ogg}) {
+    const std::string out = TempPath("out");
+    EXPECT_EQ(RunCommand(Quoted(Driver("make_material")) + " " + Quoted(MovieFile(movie)) + " " +
+                         Quoted(out))
+                  .exit_code,
+              105)
+        << int(movie);
+    EXPECT_FALSE(std::filesystem::exists(out)) << int(movie);
+  }
+}
+
+// One packet of video in a pack of its own, as MPEG-2 has them.
+Bytes VideoPack(const Bytes& payload, std::optional<int64_t> pts = std::nullopt) {
+  Bytes pack = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 1, 0x89, 0xC3, 0xF8, 0, 0, 1, 0xE0, 0, 0, 0x80};
+  const Bytes stamp = pts ? Bytes{0x80,
+                                  5,
+                                  static_cast<uint8_t>(0x21 | (*pts >> 29 & 0x0E)),
+                                  static_cast<uint8_t>(*pts >> 22),
+                                  static_cast<uint8_t>(*pts >> 14 | 1),
+                                  static_cast<uint8_t>(*pts >> 7),
+                                  static_cast<uint8_t>(*pts << 1 | 1)}
+                          : Bytes{0, 0};
+  const size_t length = 1 + stamp.size() + payload.size();
+  pack[18] = static_cast<uint8_t>(length >> 8), pack[19] = static_cast<uint8_t>(length);
+  for (const Bytes& part : {stamp, payload}) pack.insert(pack.end(), part.begin(), part.end());
+  return pack;
+}
+
+Bytes Joined(std::initializer_list<Bytes> pieces) {
+  Bytes all;
+  for (const Bytes& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
+  return all;
+}
+
+// A picture's header up to its type, and some data without a start code.
+Bytes Picture(int temporal_reference, int type) {
+  const Bytes header = {0,
+                        0,
+                        1,
+                        0,
+                        static_cast<uint8_t>(temporal_reference >> 2),
+                        static_cast<uint8_t>(temporal_reference << 6 | type << 3)};
+  return Joined({header, Bytes(94, 0x77)});
+}
+
+// An open GOP of MPEG-2 waits for its measure until the pictures shown before its first have
+// come, and here its data runs on without a start code.
+TEST(MuxoraDrivers, HoldsBackLittleOfALongGop) {
+  constexpr size_t kGopBytes = 100 << 20, kPayloadBytes = 2000;
+  constexpr int kIntra = 1, kPredicted = 2;
+  const Bytes sequence = {0, 0, 1, 0xB3, 0x16, 0x00, 0xF0, 0x14, 0xFF, 0xFF, 0xE0, 0xA0};
+  const Bytes gop = {0, 0, 1, 0xB8, 0x80, 0x08, 0x00, 0x40};
+  const std::string path = TempPath("long gop.mpg");
+  {
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [&](const Bytes& bytes) {
+      file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    };
+    write(VideoPack(Joined({sequence, gop, Picture(0, kIntra), Picture(1, kPredicted)}), 0));
+    // The stamped picture is shown after two that come behind it.
+    write(VideoPack(Joined({gop, Picture(2, kIntra)}), 4 * 3003));
+    const Bytes data = VideoPack(Bytes(kPayloadBytes, 0x77));
+    for (size_t written = 0; written < kGopBytes; written += kPayloadBytes) write(data);
+  }
+  const std::string limit = "prlimit --as=" + std::to_string(64 << 20) + " ";
+  EXPECT_EQ(RunCommand(limit + Quoted(Driver("make_material")) + " " + Quoted(path) + " " +
+                       TempPath("out"))
+                .exit_code,
+            0);
+  EXPECT_GT(std::filesystem::file_size(TempPath("out/title.mpv")), kGopBytes);
 }
 
 }  // namespace

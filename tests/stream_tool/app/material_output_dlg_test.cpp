@@ -182,10 +182,10 @@ TEST_F(MuxoraDialog, TellsOfSoundThatItCannotConvert) {
   Drop(Control::OutputPath, TempPath());
   for (const test::Sound sound : {test::Sound::Layer3, test::Sound::DamagedCrc}) {
     DropRecording(sound);
-    EXPECT_THAT(RunToEnd(), ElementsAre("エラー: AUDIO Streamを変換できません"));
+    EXPECT_THAT(RunToEnd(), ElementsAre("Error: AUDIO Streamを変換できません"));
   }
   DropRecording(test::Sound::Ac3);
-  EXPECT_THAT(RunToEnd(), ElementsAre("エラー: AUDIO Streamを変換できません\nMPEG "
+  EXPECT_THAT(RunToEnd(), ElementsAre("Error: AUDIO Streamを変換できません\nMPEG "
                                       "Audio以外の音声は変換できません"));
   DropRecording(test::Sound::None);
   EXPECT_THAT(RunToEnd(), IsEmpty());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -83,6 +84,37 @@ TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
       const test::CommandResult decoded = test::RunCommand(ffmpeg + stream + " -f null -");
       EXPECT_EQ(decoded.err, "") << stream;
     }
+  }
+}
+
+TEST_F(MaterialJob, TakesTheSameMaterialFromAVideoCdTrackFile) {
+  const std::string stream = test::DiscStream("ntsc-vcd", 4);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const Bytes video = ReadBytes(params_.videoPath), audio = ReadBytes(params_.audioPath),
+              joined = ReadBytes(params_.systemPath);
+  ASSERT_EQ(Run(test::VideoCdTrack(stream), Mpeg1), 0);
+  EXPECT_TRUE(ReadBytes(params_.videoPath) == video);
+  EXPECT_TRUE(ReadBytes(params_.audioPath) == audio);
+  EXPECT_TRUE(ReadBytes(params_.systemPath) == joined);
+  EXPECT_GT(video.size(), 100000);
+}
+
+// The picture ends with the sound, at 25 pictures a second as at 29.97.
+TEST_F(MaterialJob, StampsAVideoCdAtItsPictureRate) {
+  for (const char* target : {"pal-vcd", "ntsc-vcd"}) {
+    ASSERT_EQ(Run(test::DiscStream(target, 10), Mpeg1), 0);
+    double ends[2] = {};
+    for (const int stream : {0, 1}) {
+      const std::string last =
+          test::OutputOf("ffprobe -v error -select_streams " + std::string(stream ? "a" : "v") +
+                         " -show_entries packet=pts_time,duration_time -of csv=p=0 " +
+                         params_.systemPath + " | sort -t, -n -k1 | tail -n 1");
+      double pts = 0, duration = 0;
+      ASSERT_EQ(std::sscanf(last.c_str(), "%lf,%lf", &pts, &duration), 2) << last;
+      ends[stream] = pts + duration;
+    }
+    EXPECT_NEAR(ends[0], ends[1], 1 / 25.0) << target;
+    EXPECT_NEAR(ends[0], 10 + 1 / 3.0, 0.1) << target;
   }
 }
 

@@ -163,12 +163,14 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
       {{}, Unknown},
       {Joined({Bytes(40000, 0), mpeg1_pack, Packet(Mpeg1, 0xE1, {1}), mpeg1_pack, audio}), Mpeg1},
       {Joined({PackHeader(Mpeg2, 3), {0, 0, 1, 0xB9}, mpeg2_pack, video}), Mpeg2},
+      // A stream cut anywhere: what stands before its first pack header is passed over.
+      {Joined({Bytes{9}, mpeg2_pack, video}), Mpeg2},
+      {Joined({audio, Bytes{1, 0, 0, 1, 0xBA, 0}, mpeg1_pack, video}), Mpeg2},
       // No pack header leads to these packets, or the packs break off before them.
       {Joined({SequenceHeader(16, 16), Picture(0), video}), Unknown},
-      {Joined({Bytes{9}, mpeg2_pack, video}), Unknown},
-      {Joined({video, mpeg2_pack, video}), Unknown},
       {Joined({mpeg2_pack, Bytes{0, 9}, video}), Unknown},
       {Joined({mpeg1_pack, SequenceHeader(16, 16), audio}), Unknown},
+      {Joined({mpeg1_pack, Packet(Mpeg1, kPaddingStream, {}), Bytes(24, 0xFF), video}), Unknown},
   };
   for (const auto& [stream, kind] : cases) EXPECT_EQ(kind_of(stream), kind) << stream.size();
   // Padding carries the packet across the pieces in which the file is read.
@@ -185,20 +187,43 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
 }
 
 TEST(StreamProbe, RefusesOtherFilesThatHoldThePacketsStartCodes) {
-  // Sound that is silent on the left and at -8191 on the right, and a box of 480 bytes, give
-  // 00 00 01 E0.
-  const std::string sources = " -f lavfi -i testsrc2=s=720x576:r=25:d=0.2 -f lavfi -i " +
-                              test::Quoted("aevalsrc=0|-8191/32768:s=48000:d=0.2") + " ";
-  const std::pair<const char*, std::string> movies[] = {
-      {"DV-AVI", "-c:v dvvideo -pix_fmt yuv420p -c:a pcm_s16le -f avi"},
-      {"H.264 AVI", "-c:v libx264 -threads 1 -c:a pcm_s16le -f avi"},
-      {"MP4", "-c:v libx264 -threads 1 -c:a aac -f mp4 -metadata comment=" + std::string(464, 'x')},
-  };
-  for (const auto& [name, coding] : movies) {
-    const std::string path = test::TempPath("movie");
-    test::OutputOf("ffmpeg -v error -y" + sources + coding + " " + path);
-    EXPECT_NE(test::ReadText(path).find(std::string("\0\0\1\xE0", 4)), std::string::npos) << name;
-    EXPECT_EQ(KindOf(path), Unknown) << name;
+  using test::OtherMovie;
+  for (const OtherMovie movie : {OtherMovie::DvAvi, OtherMovie::H264Avi, OtherMovie::Mp4,
+                                 OtherMovie::TransportStream, OtherMovie::Ogg}) {
+    const std::string path = test::MovieFile(movie);
+    if (movie != OtherMovie::Ogg) {
+      EXPECT_NE(test::ReadText(path).find(std::string("\0\0\1\xE0", 4)), std::string::npos)
+          << int(movie);
+    }
+    EXPECT_EQ(KindOf(path), Unknown) << int(movie);
+  }
+}
+
+TEST(StreamProbe, PassesOverTheSectorFrameOnlyInAVideoCdTrack) {
+  const std::string track = test::VideoCdTrack(test::DiscStream("ntsc-vcd", 4));
+  EXPECT_EQ(KindOf(track), Mpeg1);
+  // In a file of another form the frame breaks the packs.
+  Bytes other = test::ReadBytes(track);
+  std::ranges::copy(std::string("AVI "), other.begin() + 8);
+  EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("other.dat"), other)), Unknown);
+}
+
+// Every packet that a cut leaves whole becomes material, and nothing in front of it.
+TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
+  const Bytes dvd = test::ReadBytes(test::DiscStream("ntsc-dvd", 4));
+  ASSERT_GT(dvd.size(), 1100000);
+  for (const size_t cut : {1, 100, 2049, 1000000}) {
+    SCOPED_TRACE(cut);
+    const Bytes rest(dvd.begin() + cut, dvd.end());
+    EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("cut.mpg"), rest)), Mpeg2);
+    Material whole;
+    for (const FoundPacket& packet : PacketsOf(dvd)) {
+      Bytes& material = packet.id == kVideoStream ? whole.video : whole.audio;
+      if (packet.offset >= cut) std::ranges::copy(packet.payload, std::back_inserter(material));
+    }
+    const Material material = Split(rest);
+    EXPECT_TRUE(material.video == whole.video);
+    EXPECT_TRUE(material.audio == whole.audio);
   }
 }
 
@@ -293,6 +318,37 @@ TEST(StreamSplitter, PaysGapsBackOnePictureToAGop) {
     for (const int64_t gap : gaps) packets.push_back(GopPacket(Mpeg2, pts += 3 * 3003 + gap));
     EXPECT_EQ(PicturesIn(Split(Joined(packets)).video), 3 * packets.size() + inserted)
         << testing::PrintToString(gaps);
+  }
+}
+
+// A GOP too long to hold back for its measure gets no picture in front; what it lacks goes in front
+// of the next one.
+TEST(StreamSplitter, HoldsBackLittleOfAnOpenGopAndInsertsOnlyWhatIsMissing) {
+  constexpr size_t kLongerThanAHold = 9 << 20;
+  const Bytes slices = {0, 0, 1, 1, 0x77, 0x77};
+  for (const int gap : {0, 1}) {
+    const Bytes long_gop =
+        Joined({GopHeader(), Picture(2, PictureType::Intra, kLongerThanAHold), slices,
+                Picture(0, PictureType::Bidirectional), Picture(1, PictureType::Bidirectional)});
+    std::vector<Bytes> packets = {
+        Packet(Mpeg2, kVideoStream,
+               Joined({SequenceHeader(352, 240), GopHeader(), Picture(0), Picture(1)}), 0)};
+    constexpr size_t kPayloadBytes = 60000;
+    for (size_t at = 0; at < long_gop.size(); at += kPayloadBytes) {
+      const Bytes payload(long_gop.begin() + at,
+                          long_gop.begin() + std::min(at + kPayloadBytes, long_gop.size()));
+      const auto pts = at == 0 ? std::optional<int64_t>((4 + gap) * 3003) : std::nullopt;
+      packets.push_back(Packet(Mpeg2, kVideoStream, payload, pts));
+    }
+    packets.push_back(GopPacket(Mpeg2, (5 + gap) * 3003));
+
+    const Bytes video = Split(Joined(packets)).video;
+    std::vector<size_t> starts = OffsetsOf(video, kGopStart), lengths;
+    starts.push_back(video.size());
+    for (size_t i = 1; i < starts.size(); ++i) {
+      lengths.push_back(PicturesIn({video.begin() + starts[i - 1], video.begin() + starts[i]}));
+    }
+    EXPECT_THAT(lengths, ElementsAre(2, 3 + gap, 3)) << gap;
   }
 }
 

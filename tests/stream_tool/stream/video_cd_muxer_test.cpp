@@ -72,6 +72,28 @@ TEST(UnitIndex, StampsPicturesByDisplayAndDecodeOrder) {
   EXPECT_THAT(UnitsOf<CMpegVideoSource>(SequenceHeader(16, 16)), testing::IsEmpty());
 }
 
+TEST(UnitIndex, StampsPicturesAtTheSequencesPictureRate) {
+  const struct {
+    uint8_t rate_code;
+    int64_t first_dts, second_pts, fifth_pts;  // of I0 P3 B1 B2 I0
+  } cases[] = {
+      {4, 26997, 39009, 42012},  // 29.97
+      {3, 26400, 40800, 44400},  // 25
+      {1, 26247, 41261, 45015},  // 23.976, whose period is no whole number of ticks
+      {6, 28200, 35400, 37200},  // 50
+      {0, 26997, 39009, 42012},  // forbidden, and so taken for NTSC
+  };
+  for (const auto& [rate_code, first_dts, second_pts, fifth_pts] : cases) {
+    Bytes video = Gops(2, 100);
+    for (const size_t at : OffsetsOf(video, kSequenceHeader)) video[at + 7] = 0x10 | rate_code;
+    const auto units = UnitsOf<CMpegVideoSource>(video);
+    ASSERT_EQ(units.size(), 8);
+    EXPECT_EQ(units[0].dts, first_dts) << int(rate_code);
+    EXPECT_EQ(units[1].pts, second_pts) << int(rate_code);
+    EXPECT_EQ(units[4].pts, fifth_pts) << int(rate_code);
+  }
+}
+
 TEST(UnitIndex, FindsAudioFramesPastHeadersWithoutALength) {
   Bytes junk = {0xFF, 0xFD, 0x00, 0, 0xFF, 0xFD, 0xF0, 0, 0xFF, 0xFD, 0xBC, 0, 0xFF, 0xF9, 0xB0, 0};
   junk.resize(16382);

@@ -1,6 +1,7 @@
 #include "tests/support/program_streams/program_streams.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -65,6 +66,107 @@ std::string ProgramStream(Sound sound) {
     OutputOf(recipe + Quoted(path));
     if (sound == Sound::DamagedCrc) DamageFirstCrc(path);
   });
+}
+
+std::string DiscStream(const std::string& target, int seconds) {
+  const std::string rate = target.starts_with("pal") ? "25" : "30000/1001";
+  const std::string recipe = "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x240:r=" + rate +
+                             ":d=" + std::to_string(seconds) +
+                             " -f lavfi -i sine=d=" + std::to_string(seconds) + " -target " +
+                             target + (target.ends_with("dvd") ? " -c:a mp2 -b:a 224k" : "") +
+                             " -threads 1 ";
+  return CachedFixture("disc.mpg", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+}
+
+namespace {
+
+constexpr size_t kSectorBytes = 2352;
+constexpr size_t kPackBytes = 2324;
+
+// The check of a sector's subheader and data, of the kind that CD-ROM uses.
+uint32_t ErrorDetection(std::span<const uint8_t> bytes) {
+  uint32_t crc = 0;
+  for (const uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xD8018001 : 0);
+  }
+  return crc;
+}
+
+void AppendLittleEndian(Bytes& bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> 8 * i));
+}
+
+uint8_t Bcd(size_t value) { return static_cast<uint8_t>(value / 10 << 4 | value % 10); }
+
+// A sector of Mode 2 Form 2 at `address`, counted from the disc's start, as a VideoCD's track has
+// them: the subheader tells video from sound.
+Bytes Sector(size_t address, std::span<const uint8_t> pack) {
+  constexpr size_t kSectorsPerSecond = 75;
+  const uint8_t stream = pack.size() > 15 ? pack[15] : 0;
+  const uint8_t submode = stream == 0xE0 ? 0x62 : stream == 0xC0 ? 0x64 : 0x60;
+  const uint8_t coding = stream == 0xE0 ? 0x0F : stream == 0xC0 ? 0x7F : 0x00;
+  Bytes sector = {0x00};
+  sector.insert(sector.end(), 10, 0xFF);
+  sector.push_back(0x00);
+  const size_t seconds = address / kSectorsPerSecond;
+  const Bytes header = {Bcd(seconds / 60), Bcd(seconds % 60), Bcd(address % kSectorsPerSecond), 2};
+  const Bytes subheader = {1, 1, submode, coding};
+  for (const Bytes& part : {header, subheader, subheader}) {
+    sector.insert(sector.end(), part.begin(), part.end());
+  }
+  sector.insert(sector.end(), pack.begin(), pack.end());
+  AppendLittleEndian(sector, ErrorDetection(std::span(sector).subspan(16)));
+  return sector;
+}
+
+}  // namespace
+
+std::string VideoCdTrack(const std::string& video_cd_stream) {
+  return CachedFixture("AVSEQ01.DAT", video_cd_stream, [&](const std::string& path) {
+    const Bytes stream = ReadBytes(video_cd_stream);
+    if (stream.empty() || stream.size() % kPackBytes != 0) {
+      throw std::runtime_error("no stream of VideoCD packs: " + video_cd_stream);
+    }
+    // Where a disc's second track may begin, four seconds in.
+    constexpr size_t kFirstAddress = 4 * 75;
+    Bytes data;
+    for (size_t at = 0; at < stream.size(); at += kPackBytes) {
+      const Bytes sector =
+          Sector(kFirstAddress + at / kPackBytes, std::span(stream).subspan(at, kPackBytes));
+      data.insert(data.end(), sector.begin(), sector.end());
+    }
+    const Bytes format = {0, 0, 0, 0, 0x11, 0x55, 'X', 'A', 1, 0, 0, 0, 0, 0, 0, 0};
+    Bytes file = {'R', 'I', 'F', 'F'};
+    AppendLittleEndian(file, static_cast<uint32_t>(4 + 8 + format.size() + 8 + data.size()));
+    for (const char* tag : {"CDXA", "fmt "}) file.insert(file.end(), tag, tag + 4);
+    AppendLittleEndian(file, static_cast<uint32_t>(format.size()));
+    file.insert(file.end(), format.begin(), format.end());
+    file.insert(file.end(), {'d', 'a', 't', 'a'});
+    AppendLittleEndian(file, static_cast<uint32_t>(data.size()));
+    file.insert(file.end(), data.begin(), data.end());
+    WriteBytes(path, file);
+  });
+}
+
+std::string MovieFile(OtherMovie movie) {
+  // Sound that is silent on the left and at -8191 on the right, and a box of 480 bytes, give
+  // 00 00 01 E0.
+  const std::string sources =
+      "ffmpeg -v error -y -f lavfi -i testsrc2=s=720x576:r=25:d=0.2 "
+      "-f lavfi -i " +
+      Quoted("aevalsrc=0|-8191/32768:s=48000:d=0.2") + " ";
+  const std::string codings[] = {
+      "-c:v dvvideo -pix_fmt yuv420p -c:a pcm_s16le -f avi",
+      "-c:v libx264 -threads 1 -c:a pcm_s16le -f avi",
+      "-c:v libx264 -threads 1 -c:a aac -f mp4 -metadata comment=" + std::string(464, 'x'),
+      "-c:v mpeg2video -c:a mp2 -f mpegts",
+      "-c:v libtheora -c:a libvorbis -f ogg",
+  };
+  const std::string recipe = sources + codings[static_cast<int>(movie)] + " ";
+  return CachedFixture("movie", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
 }
 
 }  // namespace test

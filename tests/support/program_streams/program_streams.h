@@ -26,4 +26,17 @@ enum class Sound {
 // The path of a read-only file.
 std::string ProgramStream(Sound sound);
 
+// A stream of so many seconds as ffmpeg makes it for a disc: `target` is "ntsc-vcd", "pal-vcd" or
+// "ntsc-dvd", the last with MPEG sound. The path of a read-only file.
+std::string DiscStream(const std::string& target, int seconds);
+
+// A VideoCD's track file, as a disc's MPEGAV/AVSEQ01.DAT is read: a RIFF file of the form CDXA
+// whose sectors each hold one of the stream's packs of 2324 bytes. The path of a read-only file.
+std::string VideoCdTrack(const std::string& video_cd_stream);
+
+// Movies of other kinds that hold the start code of a video packet by chance, or as MPEG transport
+// streams do, in the packets of their own. The path of a read-only file.
+enum class OtherMovie { DvAvi, H264Avi, Mp4, TransportStream, Ogg };
+std::string MovieFile(OtherMovie movie);
+
 }  // namespace test
