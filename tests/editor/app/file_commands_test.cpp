@@ -112,19 +112,24 @@ TEST_F(FileCommandsTest, AFileThatAnOutputCouldNotOpenIsNotDeleted) {
 
 TEST_F(FileCommandsTest, AFileThatAnotherProgramIsWritingIsLeftToIt) {
   AddClips();
-  const std::string movie = test::WriteText(TempPath("movie.mpg"), "theirs");
+  const std::string movie = TempPath("movie.mpg");
   media::WriterClaim theirs;
-  ASSERT_TRUE(theirs.Take(movie));
-  // The other program goes on writing while the refusal is shown.
-  const Reply refusal = [&](QWidget* dialog) {
-    test::WriteText(movie, "theirs, and more");
-    Message("ファイルの書き込みに失敗しました。")(dialog);
-  };
-  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
-  EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+  // The other program goes on writing while the refusal is shown, and may finish meanwhile: the
+  // refused output wrote nothing, so the file is never the editor's to delete.
+  for (const bool finishes : {false, true}) {
+    test::WriteText(movie, "theirs");
+    ASSERT_TRUE(theirs.Take(movie));
+    const Reply refusal = [&](QWidget* dialog) {
+      test::WriteText(movie, "theirs, and more");
+      if (finishes) theirs.Release();
+      Message("ファイルの書き込みに失敗しました。")(dialog);
+    };
+    Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
+    ASSERT_TRUE(os::FileExists(movie)) << finishes;
+    EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+  }
 
   // Once it is done, a failed output's file is deleted as before.
-  theirs.Release();
   const test::FullDisk disk(5000);
   Converse(WM_MOVIE_OUTPUT, 0,
            {Buttons({ui::IDOK}), File(movie), Message("ファイルの書きこみに失敗しました")});
