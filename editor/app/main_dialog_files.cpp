@@ -26,6 +26,12 @@ bool IsWorthKeeping(OutputResult result) {
   return result == OutputResult::Cancelled && answer != ui::IDYES;
 }
 
+// False while another program is writing the file.
+bool NoOtherWriterHolds(const std::string& path) {
+  media::WriterClaim claim;
+  return claim.Take(path);
+}
+
 // Null when the file is no project.
 std::unique_ptr<engine::CStoryProject> ReadStory(const std::string& path) {
   const ui::WaitCursor wait_cursor;
@@ -53,13 +59,18 @@ void CMainEditDlg::OnMovieOutput() {
   settings->path = *path;
 
   const std::optional<os::FileStatus> before = os::GetFileStatus(*path);
-  if (IsWorthKeeping(Render(*settings))) {
+  const OutputResult result = Render(*settings);
+  // Whose the file is, is settled before any message is shown, since another program may finish
+  // with it meanwhile. An output that never got to write has no claim on the file that was there,
+  // nor on one that another program is writing, which is why an output may have been refused.
+  const std::optional<os::FileStatus> written = os::GetFileStatus(*path);
+  const bool began = written && written != before && NoOtherWriterHolds(*path);
+  if (IsWorthKeeping(result)) {
     if (KeepMovie(*path)) return;
     ShowMessage(MessageCode::OutputFailed);
   }
-  // An output that never got to write has no claim on the file that was there.
-  if (os::GetFileStatus(*path) == before) return;
-  // Nor on one that another program is writing, which is why an output may have been refused.
+  // Only the file as this output left it goes.
+  if (!began || os::GetFileStatus(*path) != written) return;
   if (!media::RemoveUnclaimedFile(*path)) return;
   // The album may be showing the movie that was overwritten.
   if (before) LoadSelectedAlbum();

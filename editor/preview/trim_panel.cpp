@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/preview/shown_time.h"
 #include "editor/protocol/messages.h"
 #include "editor/protocol/story_queries.h"
 #include "platform/ui/graphics.h"
@@ -48,8 +47,10 @@ LRESULT CTrimPanelWnd::WindowProc(int message, WPARAM wparam, LPARAM) {
       return 0;
     case WM_TRIM_SET_MARKS: {
       const auto& item = *ui::FromParam<const TrackItemInfo>(wparam);
-      in_field_->SetTime(ToMilliseconds(ShownTime(item.in_point)));
-      out_field_->SetTime(ToMilliseconds(ShownTime(item.out_point)));
+      // The fields show the points as they are stored, cut to whole milliseconds, so that a point
+      // read from them and applied back stays inside the clip.
+      in_field_->SetTime(ToMilliseconds(item.in_point));
+      out_field_->SetTime(ToMilliseconds(item.out_point));
       return 0;
     }
     case WM_TRIM_GET_MARK_MODE:

@@ -23,13 +23,11 @@ std::optional<Block> Take(const QMimeData& data, DragFormat format) {
   return os::RecordReader(os::AsBytes({bytes.constData(), sizeof(Block)})).Read<Block>();
 }
 
-// A path from another program is taken only as whole text that could name a file.
+// A path is taken byte for byte, as a file's name may be in any encoding, but only whole: one
+// with a zero byte inside would name another file.
 std::optional<std::string> TakeFullPath(const QMimeData& data) {
-  const QByteArray bytes = data.data(FullPathFormatName());
-  const std::string path = QString::fromUtf8(bytes).toStdString();
-  if (path.empty() || path != bytes.toStdString() || path.find('\0') != std::string::npos) {
-    return std::nullopt;
-  }
+  const std::string path = data.data(FullPathFormatName()).toStdString();
+  if (path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
   return path;
 }
 

@@ -44,7 +44,8 @@ struct DragItemBlock : DragItemFields {
   std::string full_path;
 };
 
-// The MIME type of the path that travels beside the fields, as UTF-8. Where it is offered, it wins.
+// The MIME type of the path that travels beside the fields, as the bytes of the file's name (UTF-8
+// where the name is text). Where it is offered, it wins.
 QString FullPathFormatName();
 
 // The format's MIME type.

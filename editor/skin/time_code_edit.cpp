@@ -1,7 +1,6 @@
 #include "editor/skin/time_code_edit.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -62,13 +61,6 @@ void CTimeCodeEdit::keyPressEvent(QKeyEvent* event) {
     }
     QLineEdit::keyPressEvent(event);
   }
-}
-
-// A click on a field that already has the focus selects its digits as the focus arriving does, so
-// that typing replaces the field either way.
-void CTimeCodeEdit::mousePressEvent(QMouseEvent* event) {
-  QLineEdit::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) selectAll();
 }
 
 void CTimeCodeEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -6,8 +6,9 @@ namespace editor {
 
 // One field of a time code: digits only, brought into 0..max when it loses the focus. It asks its
 // parent to move on (WM_TIMECODE_NEXT_FIELD) when it is full or the caret runs off its end, and
-// back (WM_TIMECODE_PREV_FIELD) when the caret runs off its start. A click selects the field's
-// digits, and a digit typed into a full field replaces the one after the caret.
+// back (WM_TIMECODE_PREV_FIELD) when the caret runs off its start. Gaining the focus selects the
+// field's digits; a click in a field that has it places the caret, and a digit typed into a full
+// field replaces the one after the caret.
 class CTimeCodeEdit : public QLineEdit {
  public:
   CTimeCodeEdit(QWidget* parent, int index, int digits, int max);
@@ -19,7 +20,6 @@ class CTimeCodeEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

@@ -4,10 +4,13 @@
 
 #include "editor/lists/album_list.h"
 #include "editor/lists/album_name_list.h"
+#include "editor/storyboard/strip.h"
 #include "platform/media/graph/writer_claim.h"
 #include "platform/os/file.h"
 #include "platform/os/user_folders.h"
 #include "tests/editor/app/main_dialog_fixture.h"
+#include "tests/support/editor/drag_and_drop.h"
+#include "tests/support/editor/windows.h"
 
 namespace editor {
 namespace {
@@ -112,23 +115,56 @@ TEST_F(FileCommandsTest, AFileThatAnOutputCouldNotOpenIsNotDeleted) {
 
 TEST_F(FileCommandsTest, AFileThatAnotherProgramIsWritingIsLeftToIt) {
   AddClips();
-  const std::string movie = test::WriteText(TempPath("movie.mpg"), "theirs");
+  const std::string movie = TempPath("movie.mpg");
   media::WriterClaim theirs;
-  ASSERT_TRUE(theirs.Take(movie));
-  // The other program goes on writing while the refusal is shown.
-  const Reply refusal = [&](QWidget* dialog) {
-    test::WriteText(movie, "theirs, and more");
-    Message("ファイルの書き込みに失敗しました。")(dialog);
-  };
-  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
-  EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+  // The other program goes on writing while the refusal is shown, and may finish meanwhile: the
+  // refused output wrote nothing, so the file is never the editor's to delete.
+  for (const bool finishes : {false, true}) {
+    test::WriteText(movie, "theirs");
+    ASSERT_TRUE(theirs.Take(movie));
+    const Reply refusal = [&](QWidget* dialog) {
+      test::WriteText(movie, "theirs, and more");
+      if (finishes) theirs.Release();
+      Message("ファイルの書き込みに失敗しました。")(dialog);
+    };
+    Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
+    ASSERT_TRUE(os::FileExists(movie)) << finishes;
+    EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+  }
 
   // Once it is done, a failed output's file is deleted as before.
-  theirs.Release();
   const test::FullDisk disk(5000);
   Converse(WM_MOVIE_OUTPUT, 0,
            {Buttons({ui::IDOK}), File(movie), Message("ファイルの書きこみに失敗しました")});
   EXPECT_FALSE(os::FileExists(movie));
+}
+
+// A name copied from an old disc keeps the bytes of its own encoding, and a path of 300 bytes
+// travels beside the drag block.
+TEST_F(FileCommandsTest, AClipWhoseLongPathIsNoUtf8DragsOntoTheStoryboardAndRenders) {
+  std::string name;
+  while (name.size() < 120) name += "\x83\x65\x83\x58\x83\x67-";  // Code page 932.
+  const std::string folder = TempPath(name);
+  const std::string start = folder + "/" + name;
+  const std::string clip = start + std::string(300 - start.size() - 4, 'c') + ".avi";
+  ASSERT_EQ(clip.size(), 300u);
+  test::WriteBytes(clip, test::ReadBytes(test::NumberedClip({})));
+
+  test::DragData data(DragFormat::Movie, QByteArray(sizeof(DragItemFields), '\0'));
+  data.setData(FullPathFormatName(), QByteArray::fromStdString(clip));
+  test::ShowWindow(main_.get());
+  QWidget* strip = nullptr;
+  for (QWidget* widget : main_->findChildren<QWidget*>()) {
+    if (typeid(*widget) == typeid(CStoryBoardStrip)) strip = widget;
+  }
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(test::Drop(strip, {50, 50}, data));
+  ASSERT_EQ(story().GetClipCount(), 1);
+  EXPECT_EQ(story().GetClip(0)->GetPath(), clip);
+
+  const std::string movie = TempPath("movie.mpg");
+  Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie)});
+  EXPECT_EQ(test::JudgeFrameNumbers(movie), test::Counting(60));
 }
 
 TEST_F(FileCommandsTest, ThePreviewMovieTakesAFreeNameAndLivesWhileItIsShown) {

@@ -41,27 +41,27 @@ class TrimPanelTest : public testing::Test {
 
 TEST_F(TrimPanelTest, AppliesTypedMarksCutBackToTheClip) {
   SelectClip();
-  EXPECT_EQ(Shown(), Times(2002, 5005));
+  EXPECT_EQ(Shown(), Times(2000, 5000));
   test::Click(&Field(Panel::kOutFieldId), {58, 2});
   for (const char key : {'1', '2'}) QTest::keyClick(main_.windowHandle(), key);
-  EXPECT_EQ(Shown(), Times(2002, 12'005));
+  EXPECT_EQ(Shown(), Times(2000, 12'000));
   test::Screenshot(&main_, "trim_panel");
 
   Press(Panel::kApplyId);
-  EXPECT_EQ(Shown(), Times(2002, 10'000));
-  EXPECT_EQ(main_.marks, (std::vector<ItemMarksRecord>{
-                             {7 * kSecond, 10 * kSecond, 2002 * kMillisecond, 10 * kSecond}}));
+  EXPECT_EQ(Shown(), Times(2000, 10'000));
+  EXPECT_EQ(main_.marks,
+            (std::vector<ItemMarksRecord>{{7 * kSecond, 10 * kSecond, 2 * kSecond, 10 * kSecond}}));
 }
 
-// Points show at the frame that a cut there falls on, as every other display of a time does, so
-// the end of a clip of 10.000 s, one unit before it, reads as its 300th frame.
-TEST_F(TrimPanelTest, ShowsEachPointAtItsNearestFrame) {
+// Points show as they are stored, cut to whole milliseconds, so that none reads past the clip: the
+// end of a fresh clip of 10.000 s, one unit before it, reads 9.999 s, which apply keeps as it is.
+TEST_F(TrimPanelTest, ShowsEachPointCutToWholeMilliseconds) {
   const std::pair<media::Time, uint32_t> points[] = {
-      {10 * kSecond - 1, 10'010},
-      {10 * kSecond, 10'010},
+      {10 * kSecond - 1, 9999},
+      {10 * kSecond, 10'000},
       {media::FrameToTime(150) - 1, 5005},
-      {166'833, 0},
-      {166'834, 33},
+      {166'833, 16},
+      {kMillisecond - 1, 0},
   };
   for (const auto& [point, shown] : points) {
     engine::TrackItemInfo item;
@@ -70,6 +70,14 @@ TEST_F(TrimPanelTest, ShowsEachPointAtItsNearestFrame) {
     ui::SendMessage(panel_, WM_TRIM_SET_MARKS, ui::ToParam(&item));
     EXPECT_EQ(Shown(), Times(shown, shown)) << point;
   }
+
+  engine::TrackItemInfo& fresh = main_.Add(Track::Video, 0, 10 * kSecond - 1);
+  fresh.length = 10 * kSecond;
+  main_.selection = {Track::Video, 0};
+  ui::SendMessage(panel_, WM_TRIM_SET_MARKS, ui::ToParam(&fresh));
+  Press(Panel::kApplyId);
+  EXPECT_EQ(Shown(), Times(0, 9999));
+  EXPECT_EQ(main_.marks.at(0).out_point, 9999 * kMillisecond);
 }
 
 TEST_F(TrimPanelTest, ResetsToTheWholeClipOrWithNoSelectionToZero) {

@@ -78,13 +78,16 @@ TEST(DragSource, APathTooLongForTheBlockTravelsWholeBesideIt) {
   EXPECT_EQ(TakeDragItem(*data, Movie).value().Path(), source->path);
 }
 
-TEST(DragData, APathBesideTheBlockWinsUnlessItIsNoText) {
+// A name copied from an old disc may hold bytes of another encoding, which are the file's name all
+// the same.
+TEST(DragData, APathBesideTheBlockWinsByteForByteUnlessItIsCutByAZero) {
   DragData data(Movie, test::FileBlock("/short.avi"));
   EXPECT_EQ(TakeDragItem(data, Movie).value().Path(), "/short.avi");
   for (const auto& [beside, taken] :
        {std::pair<QByteArray, std::string>{"/旅/長い.avi", "/旅/長い.avi"},
         {"", "/short.avi"},
-        {"/bad\xFF.avi", "/short.avi"},
+        {"/bad\xFF.avi", "/bad\xFF.avi"},
+        {"/\x83\x65\x83\x58\x83\x67.avi", "/\x83\x65\x83\x58\x83\x67.avi"},
         {QByteArray("/a\0b", 4), "/short.avi"}}) {
     data.setData(FullPathFormatName(), beside);
     EXPECT_EQ(TakeDragItem(data, Movie).value().Path(), taken) << beside.toStdString();

@@ -55,7 +55,7 @@ TEST_F(TimeCodeTest, TypingReplacesAFieldTakesOnlyDigitsAndMovesOnWhenItIsFull) 
 }
 
 // The field that a full time leaves with the focus is the one the next time begins in: set back by
-// the owner and clicked again, it must take every digit typed.
+// the owner and clicked again at its start, it must take every digit typed.
 TEST_F(TimeCodeTest, EveryDigitTypedTakesAlsoInAFieldThatKeptTheFocus) {
   control_->SetTime(0);
   test::Click(fields_[0]);
@@ -64,12 +64,10 @@ TEST_F(TimeCodeTest, EveryDigitTypedTakesAlsoInAFieldThatKeptTheFocus) {
   ASSERT_EQ(FocusedField(), 0);
 
   control_->SetTime(5'000);
-  for (const QPoint point : {QPoint(2, 8), QPoint(16, 8)}) {
-    test::Click(fields_[0], point);
-    Type("000002000");
-    EXPECT_EQ(control_->GetTime(), 2'000u);
-    EXPECT_EQ(FocusedField(), 0);
-  }
+  test::Click(fields_[0], {2, 8});
+  Type("000002000");
+  EXPECT_EQ(control_->GetTime(), 2'000u);
+  EXPECT_EQ(FocusedField(), 0);
 
   // Arrows take the caret into a full field; a digit then replaces the one after it.
   control_->SetTime(3'723'456);
@@ -81,6 +79,20 @@ TEST_F(TimeCodeTest, EveryDigitTypedTakesAlsoInAFieldThatKeptTheFocus) {
   Type("5");
   EXPECT_EQ(Shown(), "01:45:03:456");
   EXPECT_EQ(FocusedField(), 2);
+}
+
+// Gaining the focus selects a field, but a click in the field that has it places the caret as in
+// any text, so that one digit can be changed.
+TEST_F(TimeCodeTest, AClickInTheFocusedFieldPlacesTheCaretOnTheDigitToChange) {
+  control_->SetTime(3'723'456);
+  test::Click(fields_[2], {10, 8});
+  EXPECT_EQ(fields_[2]->selectedText(), "03");
+  test::Click(fields_[2], {10, 8});
+  EXPECT_FALSE(fields_[2]->hasSelectedText());
+  EXPECT_EQ(fields_[2]->cursorPosition(), 1);
+  Type("7");
+  EXPECT_EQ(Shown(), "01:02:07:456");
+  EXPECT_EQ(FocusedField(), 3);
 }
 
 TEST_F(TimeCodeTest, TheLeftArrowGoesToTheStartOfAFieldAndThenBack) {
