@@ -1,5 +1,7 @@
 #include "engine/story/media_clip.h"
 
+#include <algorithm>
+
 #include "engine/media/media_stream_reader.h"
 #include "engine/title/time_limit.h"
 #include "platform/os/file.h"
@@ -38,8 +40,9 @@ void CMediaClip::Refresh() {
                                     (measured_ && *measured_ != *status));
   if (present_) measured_ = status;
   if (!changed) {
-    // A stored trim is not to be trusted: it may lie outside the clip.
+    // A stored trim is not to be trusted: it may lie outside the clip, or hold none of it.
     if (in_ < 0 || in_ >= length_ || out_ > length_) SetInOut(in_, out_);
+    KeepAFrame();
     return;
   }
 
@@ -47,6 +50,7 @@ void CMediaClip::Refresh() {
   CMediaClip reopened;
   if (reopened.Open(path_, false, audio_only_) == 0) length_ = reopened.length_;
   SetInOut(in_, out_);
+  KeepAFrame();
   // Even at the same in point, the picture is another file's.
   if (!audio_only_) {
     thumbnail_stale_ = true;
@@ -61,6 +65,18 @@ void CMediaClip::SetInOut(Time in, Time out) {
   thumbnail_stale_ = thumbnail_stale_ || in != in_;
   in_ = in;
   out_ = out >= length_ - 1 ? length_ : out;
+}
+
+// An out point at or before the in point holds nothing, and the clip would drop out of the story.
+// It is then held as a trim that the user types: in whole frames, with the out point yielding to
+// the in point.
+void CMediaClip::KeepAFrame() {
+  if (out_ > in_) return;
+  const int32_t frames = std::max(media::TimeToFrame(length_), 1);
+  const int32_t first = std::clamp(media::TimeToFrame(in_), 0, frames - 1);
+  int32_t end = std::min(media::TimeToFrame(std::max<Time>(out_, 0)), frames);
+  if (first >= end) end = first + 1;
+  SetInOut(media::FrameToTime(first), media::FrameToTime(end));
 }
 
 void CMediaClip::SetRecordingId(int32_t id) {

@@ -93,6 +93,8 @@ class CMediaClip {
   void MakeThumbnail(CMediaStreamReader& reader);
   void ComposeTitleThumbnail();
   bool ReadRecord(os::ByteView record, bool has_sound_fields, bool has_recording_flag);
+  // Gives a clip whose points hold nothing of it the frame at its in point.
+  void KeepAFrame();
 
   std::string path_;
   std::string name_;

@@ -119,14 +119,48 @@ std::vector<std::string> ProbeVideo(const std::string& path, const std::string& 
   return values;
 }
 
+struct CustomValues {
+  int width, height, rate;
+  bool converts;
+};
+
+// Converts with the values into a destination that holds an earlier movie. Either every frame
+// comes out at the asked size with the asked rate as the most, or the earlier movie stays.
+void ExpectConvertedOrLeftAlone(const char* name, const std::string& source, int frames,
+                                const CustomValues& values) {
+  const auto& [width, height, rate, converts] = values;
+  const std::string out = TempPath("out.mpg");
+  const test::Bytes before = test::ReadBytes(test::WriteText(out, "earlier movie"));
+  const test::CommandResult result =
+      RunClient(name, source,
+                " " + std::to_string(width) + " " + std::to_string(height) + " " +
+                    std::to_string(rate) + " 3");
+  const std::string pair = std::string(name) + " " + std::to_string(width) + "x" +
+                           std::to_string(height) + " at " + std::to_string(rate);
+  if (!converts) {
+    EXPECT_EQ(result.exit_code, ENCODRA_CANNOT_START) << pair;
+    EXPECT_EQ(test::ReadBytes(out), before) << pair;
+    return;
+  }
+  ASSERT_EQ(result.exit_code, ENCODRA_CONVERTED) << pair << result.err;
+  const auto w = std::to_string(width), h = std::to_string(height);
+  EXPECT_THAT(ProbeVideo(out, "-count_frames", "stream=width,height,nb_read_frames"),
+              testing::ElementsAre(w, h, std::to_string(frames)))
+      << pair;
+  // MPEG-1 tells its rate in the stream, MPEG-2 in the properties of the decoder's buffer; both
+  // count it in units of 400 bit/s.
+  constexpr int kRateUnit = 400;
+  const std::string told = std::to_string((rate + kRateUnit - 1) / kRateUnit * kRateUnit);
+  const std::vector<std::string> rates =
+      ProbeVideo(out, "", "stream=bit_rate:stream_side_data=max_bitrate");
+  EXPECT_THAT(rates, testing::Contains(told)) << pair;
+  EXPECT_THAT(rates, testing::Each(testing::AnyOf("N/A", told))) << pair;
+}
+
 // Every value that the header allows either converts at the rate asked or leaves the destination
 // as it was; none ends the calling process.
 TEST(Encodra, EachCustomSizeAndRateConvertsOrLeavesTheDestinationAlone) {
-  struct Pair {
-    int width, height, rate;
-    bool converts;
-  };
-  constexpr Pair kPairs[] = {
+  constexpr CustomValues kPairs[] = {
       {16, 16, 10'000, true},          {16, 16, 100'000'000, true},
       {175, 131, 700'000, true},       {720, 480, 400'000, true},
       {720, 480, 150'000, false},      {4095, 16, 10'000, false},
@@ -138,32 +172,27 @@ TEST(Encodra, EachCustomSizeAndRateConvertsOrLeavesTheDestinationAlone) {
   };
   constexpr int kFrames = 15;
   const std::string source = NumberedClip({.frames = kFrames});
-  const std::string out = TempPath("out.mpg");
   for (const char* name : {"MpegCustom", "Mpeg2Custom"}) {
-    for (const auto& [width, height, rate, converts] : kPairs) {
-      const test::Bytes before = test::ReadBytes(test::WriteText(out, "earlier movie"));
-      const test::CommandResult result =
-          RunClient(name, source,
-                    " " + std::to_string(width) + " " + std::to_string(height) + " " +
-                        std::to_string(rate) + " 3");
-      const std::string pair = std::string(name) + " " + std::to_string(width) + "x" +
-                               std::to_string(height) + " at " + std::to_string(rate);
-      if (!converts) {
-        EXPECT_EQ(result.exit_code, ENCODRA_CANNOT_START) << pair;
-        EXPECT_EQ(test::ReadBytes(out), before) << pair;
-        continue;
-      }
-      ASSERT_EQ(result.exit_code, ENCODRA_CONVERTED) << pair << result.err;
-      const auto w = std::to_string(width), h = std::to_string(height);
-      EXPECT_THAT(ProbeVideo(out, "-count_frames", "stream=width,height,nb_read_frames"),
-                  testing::ElementsAre(w, h, std::to_string(kFrames)))
-          << pair;
-      // MPEG-1 tells its rate in the stream, MPEG-2 in the properties of the decoder's buffer.
-      const std::vector<std::string> rates =
-          ProbeVideo(out, "", "stream=bit_rate:stream_side_data=max_bitrate");
-      EXPECT_THAT(rates, testing::Contains(std::to_string(rate))) << pair;
-      EXPECT_THAT(rates, testing::Each(testing::AnyOf("N/A", std::to_string(rate)))) << pair;
-    }
+    for (const CustomValues& values : kPairs)
+      ExpectConvertedOrLeftAlone(name, source, kFrames, values);
+  }
+}
+
+// The plainest pictures leave the most room to fill up to a constant rate, and small ones have
+// the least room to fill it in.
+TEST(Encodra, SmallPlainPicturesConvertAtHighRates) {
+  constexpr CustomValues kPairs[] = {
+      {64, 64, 3'535'408, true},    {48, 48, 3'200'000, true},     {256, 16, 3'500'000, true},
+      {320, 16, 7'100'000, true},   {4095, 16, 9'400'000, true},   {4095, 16, 91'000'000, true},
+      {16, 4095, 90'000'000, true}, {64, 4095, 100'000'000, true},
+  };
+  constexpr int kFrames = 8;
+  const std::string source =
+      test::MadeByFfmpeg("grey.avi", "-f lavfi -i color=c=gray:s=64x48:r=30000/1001 -frames:v " +
+                                         std::to_string(kFrames) + " -c:v mpeg4 -q:v 2");
+  for (const char* name : {"MpegCustom", "Mpeg2Custom"}) {
+    for (const CustomValues& values : kPairs)
+      ExpectConvertedOrLeftAlone(name, source, kFrames, values);
   }
 }
 

@@ -25,10 +25,10 @@ constexpr int kVideoCdMuxRate = 2352 * 75 * 8;
 constexpr int kVideoCdPreloadMicroseconds = 440'000;
 constexpr int kLongestDelayMicroseconds = 700'000;
 
-int MacroblocksOf(os::Size size) {
-  constexpr int kSide = 16;
-  return ((size.width + kSide - 1) / kSide) * ((size.height + kSide - 1) / kSide);
-}
+constexpr int kMacroblockSide = 16;
+
+int MacroblocksIn(int dots) { return (dots + kMacroblockSide - 1) / kMacroblockSide; }
+int MacroblocksOf(os::Size size) { return MacroblocksIn(size.width) * MacroblocksIn(size.height); }
 
 // The plainest groups of pictures, of one unchanging colour, take about three bits a macroblock
 // and a frame at the coarsest quantiser. Less than this cannot keep to the rate at all.
@@ -39,6 +39,25 @@ constexpr double kFewestBitsPerMacroblock = 4;
 // at the coarsest quantiser; a constant rate needs room for more than twice as many in that time.
 constexpr double kLongestVbvDelaySeconds = 0xFFFF / 90'000.0;
 constexpr double kMostBitsPerMacroblock = 1536;
+
+// The encoder writes a picture and the stuffing that a constant rate adds to it into one packet.
+// Where one thread encodes the whole picture, the packet has room for some 10,000 bytes and 64
+// a macroblock beyond what the picture itself takes, and the stuffing must leave 50 of them.
+// Slices encoded side by side have packets of 3,100 bytes a macroblock, where the stuffing up to
+// 48 bits a dot always fits. MPEG-1 can begin a slice only on the first 175 rows of macroblocks,
+// so a taller picture is encoded whole.
+constexpr double kPacketBytes = 10'000 - 64;
+constexpr double kPacketBytesPerMacroblock = 64;
+constexpr double kBytesLeftAfterStuffing = 50;
+constexpr int kMpeg1SliceRows = 175;
+
+bool StuffingFits(const AVCodecContext& encoder, bool mpeg2) {
+  if (encoder.thread_count > 1 && (mpeg2 || MacroblocksIn(encoder.height) <= kMpeg1SliceRows))
+    return true;
+  const double stuffing = encoder.rc_max_rate / av_q2d(encoder.framerate) / 8;
+  return stuffing + kBytesLeftAfterStuffing <=
+         kPacketBytes + kPacketBytesPerMacroblock * MacroblocksOf({encoder.width, encoder.height});
+}
 
 class MpegRecipe final : public MovieRecipe {
  public:
@@ -95,13 +114,14 @@ class MpegRecipe final : public MovieRecipe {
             : std::max(std::clamp(rate / 3, kVideoCdBuffer, kDvdBuffer), rate / 10);
     encoder.rc_initial_buffer_occupancy = encoder.rc_buffer_size / 4 * 3;
 
-    // The encoder has no room to stuff a tiny picture up to a huge rate. Nor can it give a large
-    // picture at a low rate its delay; it would end the process over a busy one. Both keep to the
-    // rate as its most.
+    // The encoder has no room to stuff a tiny picture up to a huge rate, nor a small one that is
+    // encoded whole up to a high rate. Nor can it give a large picture at a low rate its delay; it
+    // would end the process over a busy one. All keep to the rate as its most.
     constexpr double kMostBitsPerDot = 48;
     const int macroblocks = MacroblocksOf({encoder.width, encoder.height});
     if (rate / av_q2d(encoder.framerate) < kMostBitsPerDot * encoder.width * encoder.height &&
-        rate * kLongestVbvDelaySeconds / macroblocks > kMostBitsPerMacroblock) {
+        rate * kLongestVbvDelaySeconds / macroblocks > kMostBitsPerMacroblock &&
+        StuffingFits(encoder, settings_.kind == MpegStreamKind::Mpeg2)) {
       encoder.rc_min_rate = rate;
     }
   }

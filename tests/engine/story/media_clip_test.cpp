@@ -124,6 +124,12 @@ TEST(MediaClip, HoldsAStoredTrimInsideTheClip) {
       {9000 * kFrame, 9001 * kFrame, 0, 60 * kFrame},
       {10 * kFrame, 50 * kFrame, 10 * kFrame, 50 * kFrame},
       {0, 60 * kFrame - 1, 0, 60 * kFrame - 1},
+      // Points that hold no frame keep the in point's, as a typed trim does.
+      {45 * kFrame, 9 * kFrame, 45 * kFrame, 46 * kFrame},
+      {20 * kFrame + 7, -3 * kFrame, 20 * kFrame, 21 * kFrame},
+      {-1, -1, 0, kFrame},
+      {59 * kFrame + 9, 59 * kFrame + 9, 59 * kFrame, 60 * kFrame},
+      {9000 * kFrame, -9000 * kFrame, 0, kFrame},
   };
   for (const std::string& file : {path, TempPath("gone.avi")}) {
     for (const auto& [in, out, held_in, held_out] : kCases) {
@@ -133,6 +139,25 @@ TEST(MediaClip, HoldsAStoredTrimInsideTheClip) {
       EXPECT_EQ(clip.GetInPoint(), held_in) << file << " " << in;
       EXPECT_EQ(clip.GetOutPoint(), held_out) << file << " " << out;
     }
+  }
+}
+
+// A sound item may be squeezed to less than a frame between its neighbours, but not to nothing.
+TEST(MediaClip, HoldsAStoredSoundTrimToSomeSound) {
+  const struct {
+    media::Time in, out, held_in, held_out;
+  } kCases[] = {
+      {30 * kFrame, 30 * kFrame + 20, 30 * kFrame, 30 * kFrame + 20},
+      {30 * kFrame, 30 * kFrame, 30 * kFrame, 31 * kFrame},
+      {30 * kFrame + 5, -1, 30 * kFrame, 31 * kFrame},
+  };
+  for (const auto& [in, out, held_in, held_out] : kCases) {
+    const test::StoredClip stored = {
+        .path = TempPath("gone.wav"), .in = in, .out = out, .length = 60 * kFrame};
+    CMediaClip clip;
+    ASSERT_TRUE(clip.ReadRecordV2(os::AsBytes(stored.Record()), true));
+    EXPECT_EQ(clip.GetInPoint(), held_in) << in;
+    EXPECT_EQ(clip.GetOutPoint(), held_out) << out;
   }
 }
 

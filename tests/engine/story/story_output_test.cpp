@@ -5,6 +5,7 @@
 
 #include "engine/picture/keyed_overlay.h"
 #include "engine/story/story_project.h"
+#include "tests/engine/story/hand_made_project.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
 #include "tests/support/files.h"
@@ -122,6 +123,32 @@ TEST(Output, SamplesEachFrameAtItsMiddleAtAnyRate) {
   ASSERT_EQ(story.Output(settings), OutputResult::Done);
   EXPECT_THAT(JudgeFrameNumbers(settings.path), testing::ElementsAre(11, 13, 16, 100, 101, 102));
   EXPECT_EQ(story.GetFramePeriod(), kFramePeriod);
+}
+
+// Points stored the wrong way round, or before the start, still leave each clip a frame, and only
+// one that the clip has.
+TEST(Output, RendersAFrameOfEachStoredClipWhosePointsHoldNone) {
+  const std::string source = NumberedClip({});
+  const auto stored = [&source](int in, int out) {
+    return test::StoredClip{.path = source,
+                            .in = in * kFramePeriod,
+                            .out = out * kFramePeriod,
+                            .length = 60 * kFramePeriod}
+        .Record();
+  };
+  CStoryProject story;
+  ASSERT_EQ(test::OpenBytes(
+                story,
+                test::ProjectBytes(
+                    0x20000,
+                    {{stored(50, 10), stored(20, -5), stored(0, 30), stored(59, 59)}, {}, {}, {}})),
+            ProjectResult::Ok);
+  const OutputSettings settings = SettingsFor(OutputType::Avi);
+  ASSERT_EQ(story.Output(settings), OutputResult::Done);
+  std::vector<int> frames = {50, 20};
+  std::ranges::copy(Counting(30), std::back_inserter(frames));
+  frames.push_back(59);
+  EXPECT_EQ(JudgeFrameNumbers(settings.path), frames);
 }
 
 TEST(Output, KeepsBrightnessAndColourThroughRgb) {

@@ -8,14 +8,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto tracks = engine::ReadProjectFile({data, size});
   if (!tracks) return 0;
 
-  // Whatever the record said, the points lie inside the clip.
+  // Whatever the record said, the points lie inside the clip, and a clip that has any length keeps
+  // some of it: the frame at its in point when its points held none.
   for (const auto& clips : tracks->clips) {
     for (const auto& clip : clips) {
       const media::Time length = clip->GetLength();
-      if (clip->GetInPoint() < 0 || (length > 0 && clip->GetInPoint() >= length) ||
-          clip->GetOutPoint() > length) {
-        std::abort();
-      }
+      const media::Time in = clip->GetInPoint();
+      const media::Time out = clip->GetOutPoint();
+      if (in < 0 || (length > 0 && in >= length) || out > length) std::abort();
+      if (length > 0 && out <= in) std::abort();
     }
   }
 
