@@ -245,7 +245,13 @@ TEST(MuxoraDrivers, HoldsBackLittleOfALongGop) {
     const Bytes data = VideoPack(Bytes(kPayloadBytes, 0x77));
     for (size_t written = 0; written < kGopBytes; written += kPayloadBytes) write(data);
   }
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer reserves far more address space than the limit that shows the hold, so there the
+  // job is only run.
+  const std::string limit;
+#else
   const std::string limit = "prlimit --as=" + std::to_string(64 << 20) + " ";
+#endif
   EXPECT_EQ(RunCommand(limit + Quoted(Driver("make_material")) + " " + Quoted(path) + " " +
                        TempPath("out"))
                 .exit_code,
