@@ -1,6 +1,7 @@
 #include "stream_tool/stream/material_job.h"
 
 #include "audio_codec/audio_convert.h"
+#include "stream_tool/stream/stream_probe.h"
 #include "stream_tool/stream/stream_splitter.h"
 #include "stream_tool/stream/video_cd_muxer.h"
 
@@ -41,7 +42,11 @@ class MaterialJob {
                              kVideoCdKbps));
     if (!opened) return false;
 
-    CStreamSplitter splitter(input, video, params_.fillGaps);
+    // The splitter reads the stream where the probe found it, and through the same sector frames.
+    CStreamProbe probe(input);
+    StreamKind found = StreamKind::Unknown;
+    if (!Check(probe.Probe(found))) return false;
+    CStreamSplitter splitter(input, video, params_.fillGaps, probe.start());
     EnterPhase(JobPhase::Splitting);
     Progress progress;
     ByteView payload;
