@@ -58,12 +58,15 @@ class MaterialJob {
       if (!GoesOn(progress)) break;
     }
     Check(splitter.Finish());
+    const bool had_picture = video.Size() > 0;
     CloseWritten(video);
 
     // What a cancel has cut short may not hold one whole frame, and that is no fault.
     const audio_codec::Result closed = AudioConv_Close(std::move(audio));
     if (!cancelled_ || closed != audio_codec::Result::BadStream) Check(closed);
     if (!had_sound && !cancelled_) CheckDroppedSound(splitter.dropped_sound());
+    // Material of neither picture nor sound is no success, whatever the input looked like.
+    if (!had_picture && !had_sound && !cancelled_) Fail(kErrorNotAStream);
     return true;
   }
 

@@ -216,7 +216,11 @@ TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
             kErrorSoundNotConverted);
   EXPECT_EQ(beeps_, 1);
   EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1), 0);
-  EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), 0);
+  // Material of neither picture nor sound is no success.
+  EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), kErrorNotAStream);
+  const Bytes empty_packet = Joined({PackHeader(Mpeg1), Packet(Mpeg1, kVideoStream, {})});
+  EXPECT_EQ(Run(test::WriteBytes(input, empty_packet), Mpeg1), kErrorNotAStream);
+  EXPECT_EQ(beeps_, 1);
 }
 
 TEST_F(MaterialJob, FailsWhereTheInputHasSoundButNoneBecomesMaterial) {
@@ -251,7 +255,7 @@ TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
         if (i % 4 == 0) std::ranges::copy(damage, &stream[at]);
       }
       EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1),
-                  testing::AnyOf(0, kErrorSoundNotConverted));
+                  testing::AnyOf(0, kErrorSoundNotConverted, kErrorNotAStream));
     }
   }
 }
