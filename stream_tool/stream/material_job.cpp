@@ -33,20 +33,20 @@ class MaterialJob {
   // Both phases return false when they could not even begin.
   bool Split() {
     os::File input, video;
+    // The splitter reads the stream where the probe found it, and through the same sector frames.
+    std::optional<CStreamProbe> probe;
+    StreamKind found = StreamKind::Unknown;
     std::unique_ptr<audio_codec::AudioConvertContext> audio;
     const bool opened =
         Check(input.Open(params_.inputPath, Mode::Read)) &&
         Check(video.Open(params_.videoPath, Mode::Create)) &&
+        Check(probe.emplace(input).Probe(found)) &&
         Check(AudioConv_Open(audio, params_.audioPath, params_.isMpeg1 ? kVideoCdRate : kDvdRate,
                              params_.isMpeg1 ? ConversionKind::Layer2 : ConversionKind::Wav,
                              kVideoCdKbps));
     if (!opened) return false;
 
-    // The splitter reads the stream where the probe found it, and through the same sector frames.
-    CStreamProbe probe(input);
-    StreamKind found = StreamKind::Unknown;
-    if (!Check(probe.Probe(found))) return false;
-    CStreamSplitter splitter(input, video, params_.fillGaps, probe.start());
+    CStreamSplitter splitter(input, video, params_.fillGaps, probe->start());
     EnterPhase(JobPhase::Splitting);
     Progress progress;
     ByteView payload;
