@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
   const ErrorCode result = MaterialJobThread(params);
   if (result == kErrorSoundNotConverted) return kSoundNotConverted;
   if (result == kErrorSoundNotMpeg) return kSoundNotMpeg;
+  if (result == kErrorNotAStream) return kNotAStream;
   return static_cast<int>(result);
 }

@@ -212,9 +212,10 @@ void CMaterialOutputDlg::ShowErrorCode(os::ErrorCode code) {
 
 // The job's result is a code, also where the job has a text of its own for it.
 void CMaterialOutputDlg::ShowJobFailure(os::ErrorCode code) {
-  if (code == kErrorSoundNotConverted || code == kErrorSoundNotMpeg) {
-    const Text text =
-        code == kErrorSoundNotConverted ? Text::SoundNotConverted : Text::SoundNotMpeg;
+  if (code == kErrorSoundNotConverted || code == kErrorSoundNotMpeg || code == kErrorNotAStream) {
+    const Text text = code == kErrorSoundNotConverted ? Text::SoundNotConverted
+                      : code == kErrorSoundNotMpeg    ? Text::SoundNotMpeg
+                                                      : Text::NotAStream;
     QMessageBox::critical(this, kCodeCaption, LoadString(text));
   } else {
     ShowErrorCode(code);

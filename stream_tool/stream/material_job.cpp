@@ -1,6 +1,7 @@
 #include "stream_tool/stream/material_job.h"
 
 #include "audio_codec/audio_convert.h"
+#include "stream_tool/stream/stream_probe.h"
 #include "stream_tool/stream/stream_splitter.h"
 #include "stream_tool/stream/video_cd_muxer.h"
 
@@ -32,16 +33,20 @@ class MaterialJob {
   // Both phases return false when they could not even begin.
   bool Split() {
     os::File input, video;
+    // The splitter reads the stream where the probe found it, and through the same sector frames.
+    std::optional<CStreamProbe> probe;
+    StreamKind found = StreamKind::Unknown;
     std::unique_ptr<audio_codec::AudioConvertContext> audio;
     const bool opened =
         Check(input.Open(params_.inputPath, Mode::Read)) &&
         Check(video.Open(params_.videoPath, Mode::Create)) &&
+        Check(probe.emplace(input).Probe(found)) &&
         Check(AudioConv_Open(audio, params_.audioPath, params_.isMpeg1 ? kVideoCdRate : kDvdRate,
                              params_.isMpeg1 ? ConversionKind::Layer2 : ConversionKind::Wav,
                              kVideoCdKbps));
     if (!opened) return false;
 
-    CStreamSplitter splitter(input, video, params_.fillGaps);
+    CStreamSplitter splitter(input, video, params_.fillGaps, probe->start());
     EnterPhase(JobPhase::Splitting);
     Progress progress;
     ByteView payload;
@@ -53,12 +58,15 @@ class MaterialJob {
       if (!GoesOn(progress)) break;
     }
     Check(splitter.Finish());
+    const bool had_picture = video.Size() > 0;
     CloseWritten(video);
 
     // What a cancel has cut short may not hold one whole frame, and that is no fault.
     const audio_codec::Result closed = AudioConv_Close(std::move(audio));
     if (!cancelled_ || closed != audio_codec::Result::BadStream) Check(closed);
     if (!had_sound && !cancelled_) CheckDroppedSound(splitter.dropped_sound());
+    // Material of neither picture nor sound is no success, whatever the input looked like.
+    if (!had_picture && !had_sound && !cancelled_) Fail(kErrorNotAStream);
     return true;
   }
 

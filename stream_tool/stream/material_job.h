@@ -15,9 +15,11 @@ constexpr int WM_JOB_STATUS = 0x0402;    // with a JobPhase
 enum class JobPhase { Splitting = 114, Multiplexing = 115 };
 
 // The job's own failures, which no system error number describes: the input has sound, but none of
-// it could be converted. Programs keep their numbers apart from the system's with bit 29.
+// it could be converted; or it gave neither picture nor sound. Programs keep their numbers apart
+// from the system's with bit 29.
 constexpr os::ErrorCode kErrorSoundNotConverted = 0x20000001;  // also for damaged MPEG sound
 constexpr os::ErrorCode kErrorSoundNotMpeg = 0x20000002;       // such as a DVD's AC-3 or LPCM
+constexpr os::ErrorCode kErrorNotAStream = 0x20000003;
 
 // Where a job reports to. Both are called on the job's thread and must not wait for another.
 class JobWindow {
@@ -58,8 +60,8 @@ struct MaterialJobParams {
 // and a 48000 Hz WAV file for MPEG-2.
 //
 // Returns 0, also after a cancel, which leaves finished but shorter files, and for input without
-// sound; or else the first failure, as a system error number, one of the two above or another
-// result of the audio codec.
+// sound but with picture; or else the first failure, as a system error number, one of the two above
+// or another result of the audio codec.
 os::ErrorCode MaterialJobThread(const MaterialJobParams& params);
 
 }  // namespace stream_tool

@@ -24,12 +24,13 @@ CStreamProbe::CStreamProbe(os::File& file) : reader_(file, kBlockBytes) {}
 ErrorCode CStreamProbe::Probe(StreamKind& kind) {
   kind = StreamKind::Unknown;
   CByteBuffer piece;
-  while (kind == StreamKind::Unknown && !broken_ && !reader_.at_end()) {
+  while (kind == StreamKind::Unknown && !reader_.at_end()) {
     piece.Consume(piece.size());
     if (const ErrorCode error = reader_.Read(piece, kPieceBytes)) return error;
     if (!has_read_) {
       if (const auto first_sector = CdxaSectors::FindSectors(piece.bytes())) {
         sectors_.emplace(*first_sector);
+        start_.first_sector = first_sector;
       }
     }
     has_read_ = true;
@@ -40,6 +41,9 @@ ErrorCode CStreamProbe::Probe(StreamKind& kind) {
     }
     kind = Scan();
   }
+  // The file may end inside the packet, or in zero bytes behind it.
+  if (kind == StreamKind::Unknown && !broken_) kind = packet_kind_;
+  if (kind != StreamKind::Unknown) start_.first_pack = first_pack_.value_or(0);
   return os::kNoError;
 }
 
@@ -47,7 +51,12 @@ StreamKind CStreamProbe::Scan() {
   const ByteView bytes = unscanned_.bytes();
   size_t at = std::min(unread_, bytes.size());
   unread_ -= at;
-  while (unread_ == 0 && !broken_ && at + kStartCodeBytes <= bytes.size()) {
+  while (unread_ == 0 && at + kStartCodeBytes <= bytes.size()) {
+    if (broken_) {
+      // A damaged length breaks the packs at one place: they may go on at the next pack header.
+      broken_ = in_packs_ = false;
+      packet_kind_ = StreamKind::Unknown;
+    }
     if (!in_packs_) {
       // A file cut at any byte begins inside a pack, so what stands before the first pack header
       // is passed over; from there on the packs have to follow on from each other.
@@ -57,6 +66,7 @@ StreamKind CStreamProbe::Scan() {
         ++at;
         continue;
       }
+      if (!first_pack_) first_pack_ = scanned_ + static_cast<int64_t>(at);
     }
     const ByteView rest = bytes.subspan(at);
     if (rest[0] != 0 || rest[1] != 0 || rest[2] != 1) {
@@ -67,16 +77,24 @@ StreamKind CStreamProbe::Scan() {
       at += std::max<size_t>(zeros, 3) - 2;
       continue;
     }
-    if (in_packs_ && (rest[3] == kVideoStream || rest[3] == kAudioStream)) {
+    const uint8_t code = rest[3];
+    if (in_packs_ && packet_kind_ == StreamKind::Unknown &&
+        (code == kVideoStream || code == kAudioStream)) {
       if (rest.size() <= kPacketPrefixBytes) break;
-      return KindOfPacket(rest);
+      packet_kind_ = KindOfPacket(rest);
     }
     const std::optional<size_t> length = LengthOfItem(rest);
     if (!length) break;
+    // The packet counts once the lengths of the items from it on have led to the next pack.
+    if (!broken_ && packet_kind_ != StreamKind::Unknown &&
+        (code == kPackStart || code == kProgramEnd)) {
+      return packet_kind_;
+    }
     at += std::min(*length, rest.size());
     unread_ = *length - std::min(*length, rest.size());
   }
   unscanned_.Consume(at);
+  scanned_ += static_cast<int64_t>(at);
   return StreamKind::Unknown;
 }
 

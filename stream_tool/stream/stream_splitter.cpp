@@ -1,5 +1,7 @@
 #include "stream_tool/stream/stream_splitter.h"
 
+#include <algorithm>
+
 namespace stream_tool {
 namespace {
 
@@ -14,15 +16,34 @@ constexpr uint8_t kLastAudioStream = 0xDF;
 constexpr uint8_t kFirstSoundSubStream = 0x80;
 constexpr uint8_t kLastSoundSubStream = 0xA7;
 
+// Zero bytes stuff a stream up to a start code, but so many say nothing of it.
+constexpr size_t kMostZeros = kChunkBytes;
+
+// Whether a start code begins at `end`, behind zero bytes at most; nothing while the bytes do not
+// tell yet.
+std::optional<bool> StartCodeFollows(ByteView bytes, size_t end, bool input_ended) {
+  const ByteView rest = bytes.subspan(end);
+  const size_t zeros =
+      std::ranges::find_if(rest, [](uint8_t byte) { return byte != 0; }) - rest.begin();
+  if (zeros == rest.size()) {
+    if (input_ended || zeros >= kMostZeros) return true;
+    return std::nullopt;
+  }
+  return rest[zeros] == 1 && zeros >= 2;
+}
+
 }  // namespace
 
-CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps)
-    : reader_(input, kChunkBytes), video_(video, fill_gaps) {}
+CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps,
+                                 const StreamStart& start)
+    : reader_(input, kChunkBytes), before_stream_(start.first_pack), video_(video, fill_gaps) {
+  if (start.first_sector) sectors_.emplace(*start.first_sector);
+}
 
 ErrorCode CStreamSplitter::Step(Progress& progress, ByteView& audio) {
   audio_.Consume(audio_.size());
   for (int i = 0; i < kMostChunksPerStep && audio_.empty() && !reader_.at_end(); ++i) {
-    if (const ErrorCode error = reader_.Read(unparsed_, kChunkBytes)) return error;
+    if (const ErrorCode error = ReadChunk()) return error;
     if (const ErrorCode error = Parse()) return error;
   }
   progress = {Percent(reader_.position(), reader_.size()), reader_.at_end()};
@@ -30,16 +51,52 @@ ErrorCode CStreamSplitter::Step(Progress& progress, ByteView& audio) {
   return os::kNoError;
 }
 
+// The stream's bytes are those that the probe walked: a track file's sector frames would end
+// packets where they happen to hold a start code.
+ErrorCode CStreamSplitter::ReadChunk() {
+  if (sectors_) {
+    sectors_read_.Consume(sectors_read_.size());
+    if (const ErrorCode error = reader_.Read(sectors_read_, kChunkBytes)) return error;
+    sectors_->TakePacks(sectors_read_.bytes(), unparsed_);
+  } else if (const ErrorCode error = reader_.Read(unparsed_, kChunkBytes)) {
+    return error;
+  }
+  // Until the stream begins, nothing of it has been kept.
+  const int64_t passed = std::min<int64_t>(before_stream_, std::ssize(unparsed_.bytes()));
+  unparsed_.Consume(passed);
+  before_stream_ -= passed;
+  return os::kNoError;
+}
+
 // Going from item to item by their lengths keeps payload from being mistaken for start codes.
 ErrorCode CStreamSplitter::Parse() {
   while (true) {
     unparsed_.Consume(FindStartCode(unparsed_.bytes(), 0));
-    const std::optional<size_t> length = ItemLength(unparsed_.bytes());
+    const ByteView bytes = unparsed_.bytes();
+    if (bytes.size() < kPacketPrefixBytes) return os::kNoError;
+    const uint8_t code = bytes[3];
+    const bool kept = code == kVideoStream || code == kAudioStream;
+    const std::optional<size_t> length = ItemLength(bytes);
+
+    // A dropped item's length is taken only where a start code begins behind it, for a damaged
+    // one would pass over what follows; the scan then goes on behind its start code. Pack headers
+    // and the video layer's stray start codes have no length field.
+    bool trusted = true;
+    if (!kept && code >= kSystemHeader) {
+      const std::optional<bool> follows =
+          length ? StartCodeFollows(bytes, *length, reader_.at_end()) : std::nullopt;
+      if (!follows && !reader_.at_end()) return os::kNoError;
+      // One that runs past the end of the input has no start code behind it either.
+      trusted = follows.value_or(false);
+    }
+    if (!trusted) {
+      unparsed_.Consume(kStartCodeBytes);
+      continue;
+    }
     if (!length) return os::kNoError;
 
-    const ByteView item = unparsed_.bytes().first(*length);
-    const uint8_t code = unparsed_.bytes()[3];
-    if (code == kVideoStream || code == kAudioStream) {
+    const ByteView item = bytes.first(*length);
+    if (kept) {
       if (const ErrorCode error = OnPacket(item)) return error;
     } else {
       OnDroppedItem(code, item);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stream_tool/stream/cdxa_sectors.h"
+#include "stream_tool/stream/stream_start.h"
 #include "stream_tool/stream/video_writer.h"
 
 namespace stream_tool {
@@ -14,7 +16,8 @@ class CStreamSplitter {
     bool not_mpeg = false;  // AC-3, DTS or LPCM in private stream 1, as on a DVD
   };
 
-  CStreamSplitter(os::File& input, os::File& video, bool fill_gaps);
+  // Reads the stream that begins in `input` at `start`, as the probe found it.
+  CStreamSplitter(os::File& input, os::File& video, bool fill_gaps, const StreamStart& start = {});
 
   // Reads on until there is audio, which stays valid until the next step. In a long stretch
   // without audio it returns with none now and then, so that the caller can report and cancel.
@@ -26,11 +29,15 @@ class CStreamSplitter {
   const DroppedSound& dropped_sound() const { return dropped_sound_; }
 
  private:
+  ErrorCode ReadChunk();
   ErrorCode Parse();
   ErrorCode OnPacket(ByteView packet);
   void OnDroppedItem(uint8_t code, ByteView packet);
 
   CChunkReader reader_;
+  std::optional<CdxaSectors> sectors_;
+  CByteBuffer sectors_read_;
+  int64_t before_stream_;  // bytes still to come before the first pack header
   VideoWriter video_;
   CByteBuffer unparsed_;
   CByteBuffer audio_;

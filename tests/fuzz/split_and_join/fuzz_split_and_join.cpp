@@ -27,9 +27,10 @@ void SplitAndJoin(ByteView stream) {
   os::File input = MemoryFile(), video = MemoryFile(), audio = MemoryFile(), output = MemoryFile();
   Require(input.Write(stream));
   StreamKind kind;
-  Require(CStreamProbe(input).Probe(kind));
+  CStreamProbe probe(input);
+  Require(probe.Probe(kind));
 
-  CStreamSplitter splitter(input, video, true);
+  CStreamSplitter splitter(input, video, true, probe.start());
   for (Progress progress; !progress.ended;) {
     ByteView payload;
     Require(splitter.Step(progress, payload));

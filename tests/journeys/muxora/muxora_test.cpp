@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/support/command.h"
 #include "tests/support/desktop/desktop.h"
@@ -180,15 +181,19 @@ TEST(MuxoraDrivers, AFileSizeLimitFailsTheWriteThatMeetsIt) {
 }
 
 TEST(MuxoraDrivers, RefusesOtherMoviesAndMakesNothing) {
+  std::vector<std::string> movies;
   for (const OtherMovie movie : {OtherMovie::DvAvi, OtherMovie::H264Avi, OtherMovie::Mp4,
                                  OtherMovie::TransportStream, OtherMovie::Ogg}) {
+    movies.push_back(MovieFile(movie));
+  }
+  movies.push_back(CarriedInTransportStream(DiscStream("ntsc-vcd", 20)));
+  for (const std::string& movie : movies) {
     const std::string out = TempPath("out");
-    EXPECT_EQ(RunCommand(Quoted(Driver("make_material")) + " " + Quoted(MovieFile(movie)) + " " +
-                         Quoted(out))
+    EXPECT_EQ(RunCommand(Quoted(Driver("make_material")) + " " + Quoted(movie) + " " + Quoted(out))
                   .exit_code,
               105)
-        << int(movie);
-    EXPECT_FALSE(std::filesystem::exists(out)) << int(movie);
+        << movie;
+    EXPECT_FALSE(std::filesystem::exists(out)) << movie;
   }
 }
 

@@ -191,6 +191,17 @@ TEST_F(MuxoraDialog, TellsOfSoundThatItCannotConvert) {
   EXPECT_THAT(RunToEnd(), IsEmpty());
 }
 
+// A pack and an empty packet of video pass the probe, but give no material.
+TEST_F(MuxoraDialog, TellsOfAStreamThatGivesNothing) {
+  Drop(Control::OutputPath, TempPath());
+  const test::Bytes pack = {0, 0, 1, 0xBA, 0x21, 0, 1, 0, 1, 0x80, 0, 1};
+  const test::Bytes packet = {0, 0, 1, 0xE0, 0, 1, 0x0F};
+  test::Bytes stream = pack;
+  stream.insert(stream.end(), packet.begin(), packet.end());
+  DropCopyOf(test::WriteBytes(TempPath("nothing.mpg"), stream));
+  EXPECT_THAT(RunToEnd(), ElementsAre("Error: MPEG Streamファイルが異常です"));
+}
+
 TEST_F(MuxoraDialog, TheButtonCancelsWithoutAMessage) {
   StartEndlessJob();
   boxes_.clear();

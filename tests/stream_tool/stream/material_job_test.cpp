@@ -87,16 +87,45 @@ TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
   }
 }
 
+// The sound sectors of a track file whose check, behind the zeros that end their packs, forms a
+// start code.
+int StartCodesInChecks(const Bytes& track) {
+  constexpr size_t kSectorBytes = 2352, kSoundStreamAt = 24 + 15, kCheckBytes = 4;
+  // The sectors fill the file behind its header.
+  const size_t first = track.size() % kSectorBytes;
+  int found = 0;
+  for (size_t sector = first; sector + kSectorBytes <= track.size(); sector += kSectorBytes) {
+    const uint8_t* end = &track[sector + kSectorBytes - kCheckBytes];
+    found += track[sector + kSoundStreamAt] == kAudioStream && end[-2] == 0 && end[-1] == 0 &&
+             end[0] == 1 && end[1] >= kSystemHeader;
+  }
+  return found;
+}
+
 TEST_F(MaterialJob, TakesTheSameMaterialFromAVideoCdTrackFile) {
-  const std::string stream = test::DiscStream("ntsc-vcd", 4);
+  const std::string stream = test::DiscStream("ntsc-vcd", 20);
   ASSERT_EQ(Run(stream, Mpeg1), 0);
   const Bytes video = ReadBytes(params_.videoPath), audio = ReadBytes(params_.audioPath),
               joined = ReadBytes(params_.systemPath);
-  ASSERT_EQ(Run(test::VideoCdTrack(stream), Mpeg1), 0);
+  const std::string track = test::VideoCdTrack(stream);
+  EXPECT_GE(StartCodesInChecks(ReadBytes(track)), 5);
+  ASSERT_EQ(Run(track, Mpeg1), 0);
   EXPECT_TRUE(ReadBytes(params_.videoPath) == video);
   EXPECT_TRUE(ReadBytes(params_.audioPath) == audio);
   EXPECT_TRUE(ReadBytes(params_.systemPath) == joined);
-  EXPECT_GT(video.size(), 100000);
+  EXPECT_GT(video.size(), 2000000);
+}
+
+// What the damaged length of a system header passes over is read all the same.
+TEST_F(MaterialJob, LosesNoPictureToADamagedLength) {
+  Bytes vcd = ReadBytes(test::DiscStream("ntsc-vcd", 20));
+  const size_t header = OffsetsOf(vcd, kSystemHeader).at(0);
+  vcd[header + 4] = vcd[header + 5] = 0xFF;
+  ASSERT_EQ(Run(test::WriteBytes(test::TempPath("in.mpg"), vcd), Mpeg1), 0);
+  EXPECT_EQ(test::OutputOf("ffprobe -v error -count_frames -show_entries stream=nb_read_frames "
+                           "-of csv=p=0 " +
+                           params_.videoPath),
+            "600\n");
 }
 
 // The picture ends with the sound, at 25 pictures a second as at 29.97.
@@ -187,7 +216,11 @@ TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
             kErrorSoundNotConverted);
   EXPECT_EQ(beeps_, 1);
   EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1), 0);
-  EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), 0);
+  // Material of neither picture nor sound is no success.
+  EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), kErrorNotAStream);
+  const Bytes empty_packet = Joined({PackHeader(Mpeg1), Packet(Mpeg1, kVideoStream, {})});
+  EXPECT_EQ(Run(test::WriteBytes(input, empty_packet), Mpeg1), kErrorNotAStream);
+  EXPECT_EQ(beeps_, 1);
 }
 
 TEST_F(MaterialJob, FailsWhereTheInputHasSoundButNoneBecomesMaterial) {
@@ -222,7 +255,7 @@ TEST_F(MaterialJob, TruncatedAndScrambledStreamsEndWithAResult) {
         if (i % 4 == 0) std::ranges::copy(damage, &stream[at]);
       }
       EXPECT_THAT(Run(test::WriteBytes(test::TempPath("in.mpg"), stream), Mpeg1),
-                  testing::AnyOf(0, kErrorSoundNotConverted));
+                  testing::AnyOf(0, kErrorSoundNotConverted, kErrorNotAStream));
     }
   }
 }

@@ -24,9 +24,9 @@ struct Material {
   Bytes video, audio;
 };
 
-Material Split(const Bytes& stream, bool fill_gaps = true) {
+Material Split(const Bytes& stream, bool fill_gaps = true, const StreamStart& start = {}) {
   os::File input = FileWith("in.mpg", stream), video = FileWith("out.mpv", {});
-  CStreamSplitter splitter(input, video, fill_gaps);
+  CStreamSplitter splitter(input, video, fill_gaps, start);
   Material material;
   Progress progress;
   for (ByteView audio; !progress.ended && !splitter.Step(progress, audio);) {
@@ -145,12 +145,21 @@ void ExpectFilmFields() {
   EXPECT_GT(checked, 200);
 }
 
-StreamKind KindOf(const std::string& path) {
+StreamKind KindOf(const std::string& path, StreamStart* start = nullptr) {
   os::File file;
   EXPECT_EQ(file.Open(path, os::File::Mode::Read), 0);
   StreamKind kind = Mpeg1;
-  EXPECT_EQ(CStreamProbe(file).Probe(kind), 0);
+  CStreamProbe probe(file);
+  EXPECT_EQ(probe.Probe(kind), 0);
+  if (start) *start = probe.start();
   return kind;
+}
+
+// The stream with the length of its first system header damaged.
+Bytes WithDamagedSystemHeader(Bytes stream) {
+  const size_t header = OffsetsOf(stream, kSystemHeader).at(0);
+  stream[header + 4] = stream[header + 5] = 0xFF;
+  return stream;
 }
 
 TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
@@ -171,6 +180,9 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
       {Joined({mpeg2_pack, Bytes{0, 9}, video}), Unknown},
       {Joined({mpeg1_pack, SequenceHeader(16, 16), audio}), Unknown},
       {Joined({mpeg1_pack, Packet(Mpeg1, kPaddingStream, {}), Bytes(24, 0xFF), video}), Unknown},
+      // The packet has to lead on to the next pack, or to the end of the file.
+      {Joined({mpeg2_pack, video, Bytes{0x47, 0x40, 0x11, 0x10}, mpeg2_pack}), Unknown},
+      {Joined({mpeg2_pack, video, Bytes(3, 0), mpeg2_pack, video, Bytes(2, 0)}), Mpeg2},
   };
   for (const auto& [stream, kind] : cases) EXPECT_EQ(kind_of(stream), kind) << stream.size();
   // Padding carries the packet across the pieces in which the file is read.
@@ -186,6 +198,27 @@ TEST(StreamProbe, TellsTheKindByTheFirstPacketThatThePacksLeadTo) {
   }
 }
 
+// Where a damaged length breaks the packs, they go on at the next pack header.
+TEST(StreamProbe, SearchesOnPastADamagedLength) {
+  const Bytes mpeg1_pack = PackHeader(Mpeg1);
+  Bytes damaged = Packet(Mpeg1, kPaddingStream, Bytes(10, 0xFF));
+  damaged[4] = damaged[5] = 0xFF;
+  std::vector<Bytes> pieces = {mpeg1_pack, damaged};
+  for (int pack = 0; pack < 40; ++pack) {
+    pieces.push_back(mpeg1_pack);
+    pieces.push_back(Packet(Mpeg1, kPaddingStream, Bytes(2000, 0xFF)));
+  }
+  pieces.push_back(mpeg1_pack);
+  pieces.push_back(Packet(Mpeg1, kAudioStream, {}));
+  StreamStart start;
+  EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("in.mpg"), Joined(pieces)), &start), Mpeg1);
+  EXPECT_EQ(start.first_pack, 0);
+
+  const Bytes vcd = test::ReadBytes(test::DiscStream("ntsc-vcd", 20));
+  EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("in.mpg"), WithDamagedSystemHeader(vcd))),
+            Mpeg1);
+}
+
 TEST(StreamProbe, RefusesOtherFilesThatHoldThePacketsStartCodes) {
   using test::OtherMovie;
   for (const OtherMovie movie : {OtherMovie::DvAvi, OtherMovie::H264Avi, OtherMovie::Mp4,
@@ -196,6 +229,11 @@ TEST(StreamProbe, RefusesOtherFilesThatHoldThePacketsStartCodes) {
           << int(movie);
     }
     EXPECT_EQ(KindOf(path), Unknown) << int(movie);
+  }
+  // Its packs are whole program streams' packs, but for the transport packets' headers in them.
+  for (const char* target : {"ntsc-vcd", "ntsc-dvd"}) {
+    EXPECT_EQ(KindOf(test::CarriedInTransportStream(test::DiscStream(target, 20))), Unknown)
+        << target;
   }
 }
 
@@ -208,20 +246,26 @@ TEST(StreamProbe, PassesOverTheSectorFrameOnlyInAVideoCdTrack) {
   EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("other.dat"), other)), Unknown);
 }
 
-// Every packet that a cut leaves whole becomes material, and nothing in front of it.
+// Every packet behind the first pack header that a cut leaves whole becomes material, and nothing
+// in front of it.
 TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
   const Bytes dvd = test::ReadBytes(test::DiscStream("ntsc-dvd", 4));
   ASSERT_GT(dvd.size(), 1100000);
   for (const size_t cut : {1, 100, 2049, 1000000}) {
     SCOPED_TRACE(cut);
     const Bytes rest(dvd.begin() + cut, dvd.end());
-    EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("cut.mpg"), rest)), Mpeg2);
+    StreamStart start;
+    EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("cut.mpg"), rest), &start), Mpeg2);
+    const size_t first_pack = OffsetsOf(dvd, kPackStart).at(cut / 2048 + 1);
+    EXPECT_EQ(start.first_pack, first_pack - cut);
     Material whole;
     for (const FoundPacket& packet : PacketsOf(dvd)) {
       Bytes& material = packet.id == kVideoStream ? whole.video : whole.audio;
-      if (packet.offset >= cut) std::ranges::copy(packet.payload, std::back_inserter(material));
+      if (packet.offset >= first_pack) {
+        std::ranges::copy(packet.payload, std::back_inserter(material));
+      }
     }
-    const Material material = Split(rest);
+    const Material material = Split(rest, true, start);
     EXPECT_TRUE(material.video == whole.video);
     EXPECT_TRUE(material.audio == whole.audio);
   }
@@ -438,6 +482,41 @@ TEST(StreamSplitter, WalksPacketsByLengthAndDropsBrokenOnes) {
   EXPECT_EQ(material.video, Joined({{1, 0, 0, 1}, SequenceHeader(720, 480)}));
   EXPECT_TRUE(material.audio == Bytes(60000, 5));
   EXPECT_THAT(Split({}).video, testing::IsEmpty());
+}
+
+// A length of something dropped that does not end where a start code begins is damaged: what
+// follows its start code is scanned as if it were not there.
+TEST(StreamSplitter, PassesOverNoPacketForADamagedLength) {
+  const Bytes pack = PackHeader(Mpeg1);
+  const Bytes first =
+      Joined({SequenceHeader(720, 480), GopHeader(), Picture(0, PictureType::Intra)});
+  const Bytes second = Joined({GopHeader(0, 0, 1), Picture(0, PictureType::Intra)});
+  const Bytes first_packet = Packet(Mpeg1, kVideoStream, first),
+              second_packet = Packet(Mpeg1, kVideoStream, second);
+  const auto with_length = [](Bytes item, int length) {
+    item[4] = static_cast<uint8_t>(length >> 8), item[5] = static_cast<uint8_t>(length);
+    return item;
+  };
+  const Bytes system_header = Packet(Mpeg1, kSystemHeader, Bytes(9, 0x80)),
+              padding = Packet(Mpeg1, kPaddingStream, Bytes(30, 0xFF));
+  const std::vector<Bytes> cases[] = {
+      {pack, with_length(system_header, 0xFFFF), first_packet, pack, second_packet},
+      {pack, with_length(padding, 10), first_packet, pack, second_packet},
+      {pack, with_length(padding, 40), first_packet, pack, second_packet},
+      {pack, first_packet, pack, with_length(padding, 0xFFFF), second_packet},
+      {pack, first_packet, padding, Bytes(3, 0), pack, second_packet},
+      // A length that ends at a start code holds.
+      {pack, first_packet, Packet(Mpeg1, kPaddingStream, Packet(Mpeg1, kVideoStream, {9})), pack,
+       second_packet},
+  };
+  for (const std::vector<Bytes>& stream : cases) {
+    EXPECT_TRUE(Split(Joined(stream), false).video == Joined({first, second}))
+        << Joined(stream).size();
+  }
+
+  // A VideoCD loses no picture to its system header's.
+  const Bytes vcd = test::ReadBytes(test::DiscStream("ntsc-vcd", 20));
+  EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(vcd)).video), 600);
 }
 
 TEST(StreamSplitter, PausesInSilenceAndFailsWhenTheInputShrinks) {

@@ -1,6 +1,7 @@
 #include "tests/support/program_streams/program_streams.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "tests/support/command.h"
@@ -84,9 +85,9 @@ namespace {
 constexpr size_t kSectorBytes = 2352;
 constexpr size_t kPackBytes = 2324;
 
-// The check of a sector's subheader and data, of the kind that CD-ROM uses.
-uint32_t ErrorDetection(std::span<const uint8_t> bytes) {
-  uint32_t crc = 0;
+// The check of a sector's subheader and data, of the kind that CD-ROM uses, as a drive computes
+// it; from `crc` on, to go on from the check of the bytes before.
+uint32_t ErrorDetection(std::span<const uint8_t> bytes, uint32_t crc = 0) {
   for (const uint8_t byte : bytes) {
     crc ^= byte;
     for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xD8018001 : 0);
@@ -100,9 +101,30 @@ void AppendLittleEndian(Bytes& bytes, uint32_t value) {
 
 uint8_t Bcd(size_t value) { return static_cast<uint8_t>(value / 10 << 4 | value % 10); }
 
+// A sound pack ends in these zero bytes.
+constexpr size_t kSoundTrailBytes = 20;
+
+// Sets the first two bytes of a sound pack's zero trail, those that a drive's check covers first
+// (`check_so_far` is that of the sector's bytes before them), so that the check begins with 01 and
+// the code of an item with a length: behind the trail's last zeros, a start code.
+void LetCheckBeginAStartCode(uint32_t check_so_far, std::span<uint8_t> trail) {
+  for (int first = 2; first < 256; ++first) {
+    for (int second = 2; second < 256; ++second) {
+      std::array<uint8_t, kSoundTrailBytes> chosen{};
+      chosen[0] = static_cast<uint8_t>(first), chosen[1] = static_cast<uint8_t>(second);
+      const uint32_t check = ErrorDetection(chosen, check_so_far);
+      if ((check & 0xFF) == 0x01 && (check >> 8 & 0xFF) >= 0xBB) {
+        std::ranges::copy(chosen, trail.begin());
+        return;
+      }
+    }
+  }
+  throw std::runtime_error("no trail gives the check a start code");
+}
+
 // A sector of Mode 2 Form 2 at `address`, counted from the disc's start, as a VideoCD's track has
 // them: the subheader tells video from sound.
-Bytes Sector(size_t address, std::span<const uint8_t> pack) {
+Bytes Sector(size_t address, std::span<const uint8_t> pack, bool check_begins_start_code) {
   constexpr size_t kSectorsPerSecond = 75;
   const uint8_t stream = pack.size() > 15 ? pack[15] : 0;
   const uint8_t submode = stream == 0xE0 ? 0x62 : stream == 0xC0 ? 0x64 : 0x60;
@@ -117,6 +139,14 @@ Bytes Sector(size_t address, std::span<const uint8_t> pack) {
     sector.insert(sector.end(), part.begin(), part.end());
   }
   sector.insert(sector.end(), pack.begin(), pack.end());
+  const std::span<uint8_t> trail = std::span(sector).last(kSoundTrailBytes);
+  if (check_begins_start_code && std::ranges::count(trail, 0) == kSoundTrailBytes) {
+    constexpr size_t kCheckedFrom = 16;
+    const size_t trail_offset = sector.size() - kSoundTrailBytes;
+    LetCheckBeginAStartCode(
+        ErrorDetection(std::span(sector).subspan(kCheckedFrom, trail_offset - kCheckedFrom)),
+        trail);
+  }
   AppendLittleEndian(sector, ErrorDetection(std::span(sector).subspan(16)));
   return sector;
 }
@@ -124,17 +154,23 @@ Bytes Sector(size_t address, std::span<const uint8_t> pack) {
 }  // namespace
 
 std::string VideoCdTrack(const std::string& video_cd_stream) {
-  return CachedFixture("AVSEQ01.DAT", video_cd_stream, [&](const std::string& path) {
+  const std::string recipe = video_cd_stream + " with a start code at every 40th sound check";
+  return CachedFixture("AVSEQ01.DAT", recipe, [&](const std::string& path) {
     const Bytes stream = ReadBytes(video_cd_stream);
     if (stream.empty() || stream.size() % kPackBytes != 0) {
       throw std::runtime_error("no stream of VideoCD packs: " + video_cd_stream);
     }
     // Where a disc's second track may begin, four seconds in.
     constexpr size_t kFirstAddress = 4 * 75;
+    constexpr int kSoundSectorsPerStartCode = 40;
     Bytes data;
+    int sound_sectors = 0;
     for (size_t at = 0; at < stream.size(); at += kPackBytes) {
-      const Bytes sector =
-          Sector(kFirstAddress + at / kPackBytes, std::span(stream).subspan(at, kPackBytes));
+      const std::span<const uint8_t> pack = std::span(stream).subspan(at, kPackBytes);
+      const bool sound = pack[15] == 0xC0;
+      sound_sectors += sound;
+      const bool start_code = sound && sound_sectors % kSoundSectorsPerStartCode == 0;
+      const Bytes sector = Sector(kFirstAddress + at / kPackBytes, pack, start_code);
       data.insert(data.end(), sector.begin(), sector.end());
     }
     const Bytes format = {0, 0, 0, 0, 0x11, 0x55, 'X', 'A', 1, 0, 0, 0, 0, 0, 0, 0};
@@ -148,6 +184,13 @@ std::string VideoCdTrack(const std::string& video_cd_stream) {
     file.insert(file.end(), data.begin(), data.end());
     WriteBytes(path, file);
   });
+}
+
+std::string CarriedInTransportStream(const std::string& program_stream) {
+  const std::string recipe =
+      "ffmpeg -v error -y -f data -i " + Quoted(program_stream) + " -map 0 -c copy -f mpegts ";
+  return CachedFixture("carrier.ts", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
 }
 
 std::string MovieFile(OtherMovie movie) {

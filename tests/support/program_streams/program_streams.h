@@ -31,8 +31,15 @@ std::string ProgramStream(Sound sound);
 std::string DiscStream(const std::string& target, int seconds);
 
 // A VideoCD's track file, as a disc's MPEGAV/AVSEQ01.DAT is read: a RIFF file of the form CDXA
-// whose sectors each hold one of the stream's packs of 2324 bytes. The path of a read-only file.
+// whose sectors each hold one of the stream's packs of 2324 bytes, and end with the check that a
+// drive computes. Every 40th sound sector's trail of zeros has its first bytes chosen so that its
+// check begins with 01 and the code of an item with a length: a start code, as on a real disc one
+// sound sector in 950 or so has. The path of a read-only file.
 std::string VideoCdTrack(const std::string& video_cd_stream);
+
+// A program stream carried as the data stream of an MPEG transport stream, as ffmpeg carries it:
+// its packs are cut by the transport packets' headers. The path of a read-only file.
+std::string CarriedInTransportStream(const std::string& program_stream);
 
 // Movies of other kinds that hold the start code of a video packet by chance, or as MPEG transport
 // streams do, in the packets of their own. The path of a read-only file.
