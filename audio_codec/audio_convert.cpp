@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kDefaultRate = 44100;
 constexpr int kDefaultKbpsPerChannel = 192;
+// Layer II codes one channel at up to 192 kbit/s, two at up to 384.
+constexpr int kMostMonoKbps = 192;
 constexpr int kSampleBits = 16;
 constexpr ByteOrder kHostOrder =
     std::endian::native == std::endian::big ? ByteOrder::BigEndian : ByteOrder::LittleEndian;
@@ -20,6 +22,7 @@ Result ConfigureChain(AudioConvertContext& context) try {
   context.output_format.channels = decoder.channels;
   if (!context.pcm_kind) {
     const int kbps = context.kbps != 0 ? context.kbps : kDefaultKbpsPerChannel * decoder.channels;
+    if (kbps > kMostMonoKbps) context.output_format.channels = kMaxChannels;
     Result error;
     context.encoder =
         MPA_EncoderCreate(error, context.output_path, context.output_format.rate, kbps,

@@ -45,8 +45,10 @@ struct AudioConvertContext {
   Result failure;  // once the output side has failed, nothing more is converted
 };
 
-// Rate 0 means 44100 Hz, and bit rate 0 means 192 kbit/s for mono and 384 for stereo. Without
-// options the frames carry no CRC. A PCM file is created now, a Layer II file at the first frame.
+// Rate 0 means 44100 Hz, and bit rate 0 means 192 kbit/s for mono and 384 for stereo. Mono sound
+// at a bit rate that Layer II allows only two channels becomes two channels of the same signal.
+// Without options the frames carry no CRC. A PCM file is created now, a Layer II file at the first
+// frame.
 Result AudioConv_Open(std::unique_ptr<AudioConvertContext>& context, const std::string& output_path,
                       int rate, ConversionKind kind, int kbps,
                       const MpaEncoderOptions* options = nullptr);

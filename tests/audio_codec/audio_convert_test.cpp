@@ -51,6 +51,22 @@ TEST(AudioConvert, EncodesExactlyWhatWasDecodedAtTheDefaultBitRates) {
   }
 }
 
+// Layer II codes one channel at up to 192 kbit/s.
+TEST(AudioConvert, EncodesMonoAsTwoChannelsAtBitRatesThatOnlyTheyMayHave) {
+  const Bytes mono = Stream(5, 48000, ChannelMode::SingleChannel);
+  const Samples decoded = Convert(mono).WavSamples();
+  Samples doubled;
+  for (const int16_t sample : decoded) doubled.insert(doubled.end(), 2, sample);
+  for (const auto& [kbps, channels] : {std::pair{192, 1}, {224, 2}, {384, 2}}) {
+    const Bytes file = Convert(mono, {.kind = ConversionKind::Layer2, .kbps = kbps}).file;
+    EXPECT_TRUE(file == Encoded(channels == 1 ? decoded : doubled, 44100, kbps, channels)) << kbps;
+    ASSERT_GT(file.size(), 4);
+    EXPECT_EQ(file[3] >> 6, channels == 1 ? 3 : 0) << kbps;
+  }
+  // PCM keeps the one channel.
+  EXPECT_EQ(Convert(mono, {.kbps = 224}).file[22], 1);
+}
+
 TEST(AudioConvert, PutsSilenceInFrontOrLeavesTheStartOut) {
   const Bytes stream = Stream(10);
   const Samples whole = Convert(stream).WavSamples();
