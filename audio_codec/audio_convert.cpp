@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "audio_codec/try_make.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kDefaultRate = 44100;
 constexpr int kDefaultKbpsPerChannel = 192;
+// Layer II codes one channel at up to 192 kbit/s, two at up to 384.
+constexpr int kMostMonoKbps = 192;
 constexpr int kSampleBits = 16;
 constexpr ByteOrder kHostOrder =
     std::endian::native == std::endian::big ? ByteOrder::BigEndian : ByteOrder::LittleEndian;
@@ -19,9 +22,11 @@ Result ConfigureChain(AudioConvertContext& context) try {
   context.output_format.channels = decoder.channels;
   if (!context.pcm_kind) {
     const int kbps = context.kbps != 0 ? context.kbps : kDefaultKbpsPerChannel * decoder.channels;
+    if (kbps > kMostMonoKbps) context.output_format.channels = kMaxChannels;
     Result error;
-    context.encoder = MPA_EncoderCreate(error, context.output_path, context.output_format.rate,
-                                        kbps, decoder.channels, &context.encoder_options);
+    context.encoder =
+        MPA_EncoderCreate(error, context.output_path, context.output_format.rate, kbps,
+                          context.output_format.channels, &context.encoder_options);
     if (!context.encoder) return error;
   }
   const size_t max_frames = kPcmHalfSamples / decoder.channels;
@@ -41,25 +46,43 @@ Result WritePcm(AudioConvertContext& context, std::span<const int16_t> samples) 
   return fits && context.pcm_file.Write(bytes) ? Result::Ok : Result::WriteFailed;
 }
 
+Result Output(AudioConvertContext& context, std::span<const int16_t> block, bool end) {
+  const Result result =
+      context.encoder ? MPA_Encode(*context.encoder, block, end) : WritePcm(context, block);
+  if (result == Result::Ok)
+    context.frames_produced += block.size() / context.output_format.channels;
+  return result;
+}
+
+// Zero samples are silence in either byte order.
+Result PutSilenceInFront(AudioConvertContext& context) {
+  const int64_t frames = std::exchange(context.start_shift, 0);
+  const std::vector<int16_t> silence(frames * context.output_format.channels);
+  return Output(context, silence, false);
+}
+
 Result PassOn(AudioConvertContext& context, std::span<const int16_t> samples, bool end) {
   const size_t channels = context.output_format.channels;
   const std::optional<size_t> frames =
       FLT_Process(*context.converter, std::as_bytes(samples), context.frames_fed,
                   std::as_writable_bytes(std::span(context.block)));
   if (!frames) return Result::CannotCreateStage;
-  context.frames_fed += samples.size() / channels;
+  context.frames_fed += samples.size() / context.decoder->channels;
 
-  const auto block = context.last_block = std::span(context.block).first(*frames * channels);
-  const Result result =
-      context.encoder ? MPA_Encode(*context.encoder, block, end) : WritePcm(context, block);
-  if (result == Result::Ok) context.frames_produced += *frames;
-  return result;
+  std::span<const int16_t> block = std::span(context.block).first(*frames * channels);
+  if (context.start_shift > 0) {
+    if (const Result result = PutSilenceInFront(context); result != Result::Ok) return result;
+  }
+  const auto left_out = std::min<uint64_t>(-std::min<int64_t>(context.start_shift, 0), *frames);
+  context.start_shift += static_cast<int64_t>(left_out);
+  block = context.last_block = block.subspan(left_out * channels);
+  return Output(context, block, end);
 }
 
 Result PassOnPublished(AudioConvertContext& context) {
   const std::span<const int16_t> samples = context.decoder->published;
   if (samples.empty()) return Result::Ok;
-  std::ranges::copy(samples.last(context.output_format.channels), context.last_frame.begin());
+  std::ranges::copy(samples.last(context.decoder->channels), context.last_frame.begin());
   return PassOn(context, samples, false);
 }
 
@@ -67,7 +90,7 @@ Result EndStream(AudioConvertContext& context) {
   context.ended = true;
   if (!context.converter) return context.had_data ? Result::BadStream : Result::Ok;
   // The resampler holds the last frame back until it has one to interpolate towards.
-  return PassOn(context, std::span(context.last_frame).first(context.output_format.channels), true);
+  return PassOn(context, std::span(context.last_frame).first(context.decoder->channels), true);
 }
 
 // Converts what the decoder's window holds.
@@ -108,6 +131,10 @@ Result AudioConv_Open(std::unique_ptr<AudioConvertContext>& context, const std::
   if (!opened->decoder) return Result::CannotCreateStage;
   context = std::move(opened);
   return Result::Ok;
+}
+
+void AudioConv_ShiftStart(AudioConvertContext& context, int64_t frames) {
+  context.start_shift = frames;
 }
 
 Result AudioConv_Write(AudioConvertContext& context, std::span<const uint8_t> data,

@@ -39,16 +39,23 @@ struct AudioConvertContext {
   PerChannel<int16_t> last_frame;
   uint64_t frames_fed;
   uint64_t frames_produced;
+  int64_t start_shift;  // output frames of silence still to put in front, or to leave out
   bool had_data;
   bool ended;
   Result failure;  // once the output side has failed, nothing more is converted
 };
 
-// Rate 0 means 44100 Hz, and bit rate 0 means 192 kbit/s for mono and 384 for stereo. Without
-// options the frames carry no CRC. A PCM file is created now, a Layer II file at the first frame.
+// Rate 0 means 44100 Hz, and bit rate 0 means 192 kbit/s for mono and 384 for stereo. Mono sound
+// at a bit rate that Layer II allows only two channels becomes two channels of the same signal.
+// Without options the frames carry no CRC. A PCM file is created now, a Layer II file at the first
+// frame.
 Result AudioConv_Open(std::unique_ptr<AudioConvertContext>& context, const std::string& output_path,
                       int rate, ConversionKind kind, int kbps,
                       const MpaEncoderOptions* options = nullptr);
+
+// Puts so many frames of silence, at the output rate, in front of the sound, or leaves out so many
+// of its first frames where `frames` is negative. Due before the first write.
+void AudioConv_ShiftStart(AudioConvertContext& context, int64_t frames);
 
 // Empty `data` ends the stream. `byte_count` receives the amount of PCM that this call produced,
 // and `block` the last block of it, in the byte order of the output and valid until the next call.

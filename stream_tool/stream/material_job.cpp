@@ -1,5 +1,8 @@
 #include "stream_tool/stream/material_job.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "audio_codec/audio_convert.h"
 #include "stream_tool/stream/stream_probe.h"
 #include "stream_tool/stream/stream_splitter.h"
@@ -14,6 +17,31 @@ using Mode = os::File::Mode;
 constexpr int kVideoCdRate = 44100;
 constexpr int kDvdRate = 48000;
 constexpr int kVideoCdKbps = 224;
+
+// Sound is held back so long, by its stamps, for the picture to tell where it is to begin.
+constexpr int64_t kLongestHeldSound = 3 * kTicksPerSecond;
+
+// Stamps lack the 33rd bit, so a difference is taken modulo 2^32.
+int64_t Between(int64_t from, int64_t to) {
+  return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+}
+
+// The ticks by which the sound is to move so that it begins with the first picture shown: silence
+// to put in front where positive, sound to leave out where negative; none within half a picture.
+// Nothing while that cannot be told yet. 0 where no stamps tell it, and where the streams' first
+// stamps lie more than a second apart, which is a cut in one of them.
+std::optional<int64_t> SoundShift(const CStreamSplitter::Starts& starts, bool final) {
+  if (!starts.sound_came) return final ? std::optional<int64_t>(0) : std::nullopt;
+  if (!starts.sound) return 0;
+  const FirstPicture& picture = *starts.picture;
+  if (!picture.decided()) {
+    const bool held_long = Between(*starts.sound, *starts.latest_sound) > kLongestHeldSound;
+    return final || held_long ? std::optional<int64_t>(0) : std::nullopt;
+  }
+  if (!picture.pts() || std::abs(Between(*starts.video, *starts.sound)) > kTicksPerSecond) return 0;
+  const int64_t shift = Between(*picture.pts(), *starts.sound);
+  return std::abs(shift) <= picture.half_picture() ? 0 : shift;
+}
 
 class MaterialJob {
  public:
@@ -52,12 +80,12 @@ class MaterialJob {
     ByteView payload;
     bool had_sound = false;
     while (Check(splitter.Step(progress, payload))) {
-      // An empty write would end the audio stream.
       had_sound |= !payload.empty();
-      if (!payload.empty() && !Check(AudioConv_Write(*audio, payload))) break;
+      if (!PassSound(*audio, splitter, payload, false)) break;
       if (!GoesOn(progress)) break;
     }
     Check(splitter.Finish());
+    if (!result_) PassSound(*audio, splitter, {}, true);
     const bool had_picture = video.Size() > 0;
     CloseWritten(video);
 
@@ -68,6 +96,26 @@ class MaterialJob {
     // Material of neither picture nor sound is no success, whatever the input looked like.
     if (!had_picture && !had_sound && !cancelled_) Fail(kErrorNotAStream);
     return true;
+  }
+
+  // Holds the sound back until it is known where it is to begin against the picture; `final` when
+  // no more will come.
+  bool PassSound(audio_codec::AudioConvertContext& audio, const CStreamSplitter& splitter,
+                 ByteView payload, bool final) {
+    if (!sound_placed_) {
+      held_sound_.Append(payload);
+      const std::optional<int64_t> shift = SoundShift(splitter.starts(), final);
+      if (!shift) return true;
+      sound_placed_ = true;
+      const int rate = params_.isMpeg1 ? kVideoCdRate : kDvdRate;
+      AudioConv_ShiftStart(audio,
+                           std::llround(static_cast<double>(*shift) * rate / kTicksPerSecond));
+      payload = held_sound_.bytes();
+    }
+    // An empty write would end the audio stream.
+    const bool written = payload.empty() || Check(AudioConv_Write(audio, payload));
+    held_sound_.Consume(held_sound_.size());
+    return written;
   }
 
   // Material without sound is what a film without sound gives, but not what one with sound of
@@ -145,6 +193,8 @@ class MaterialJob {
   ErrorCode result_ = os::kNoError;
   bool cancelled_ = false;
   std::optional<int> posted_percent_;
+  bool sound_placed_ = false;
+  CByteBuffer held_sound_;
 };
 
 }  // namespace

@@ -85,4 +85,12 @@ std::optional<PacketContent> ParsePacket(ByteView packet) {
   return SplitAt(packet, kMpeg2PacketHeaderBytes, packet[8], packet[7] >> 6 != 0);
 }
 
+PictureRate PictureRateOf(uint8_t rate_byte) {
+  constexpr PictureRate kNtscRate = {30000, 1001};
+  constexpr PictureRate kRates[] = {kNtscRate, {24000, 1001}, {24, 1},       {25, 1}, {30000, 1001},
+                                    {30, 1},   {50, 1},       {60000, 1001}, {60, 1}};
+  const int code = rate_byte & 0x0F;
+  return code < std::ssize(kRates) ? kRates[code] : kNtscRate;
+}
+
 }  // namespace stream_tool

@@ -60,4 +60,12 @@ struct PacketContent {
 // Nothing when the header runs past the packet.
 std::optional<PacketContent> ParsePacket(ByteView packet);
 
+struct PictureRate {
+  int64_t pictures, seconds;  // so many pictures in so many seconds
+};
+
+// By the code in the low half of a sequence header's eighth byte. Codes not in use are taken for
+// NTSC's rate.
+PictureRate PictureRateOf(uint8_t rate_byte);
+
 }  // namespace stream_tool

@@ -28,6 +28,21 @@ class CStreamSplitter {
 
   const DroppedSound& dropped_sound() const { return dropped_sound_; }
 
+  // What the time stamps tell, as far as the input has been read, of where the sound and the
+  // picture begin.
+  struct Starts {
+    bool sound_came = false;
+    std::optional<int64_t> sound;         // the stamp of the first audio packet
+    std::optional<int64_t> latest_sound;  // of the latest one that had a stamp
+    std::optional<int64_t> video;         // the first stamp of a video packet
+    const FirstPicture* picture = nullptr;
+  };
+  Starts starts() const {
+    Starts starts = sound_starts_;
+    starts.picture = &video_.first_picture();
+    return starts;
+  }
+
  private:
   ErrorCode ReadChunk();
   ErrorCode Parse();
@@ -43,6 +58,7 @@ class CStreamSplitter {
   CByteBuffer audio_;
   StreamKind kind_ = StreamKind::Unknown;
   DroppedSound dropped_sound_;
+  Starts sound_starts_;
 };
 
 }  // namespace stream_tool

@@ -11,16 +11,8 @@ namespace {
 // The sequence header's picture rate code is in the low half of its eighth byte.
 constexpr size_t kSequenceHeaderRateBytes = 8;
 
-constexpr CMpegVideoSource::PictureRate kNtscRate = {30000, 1001};
-
-// By the code; other codes are not in use, and are taken for NTSC's rate.
-CMpegVideoSource::PictureRate PictureRateOf(uint8_t rate_byte) {
-  constexpr CMpegVideoSource::PictureRate kRates[] = {kNtscRate, {24000, 1001}, {24, 1},
-                                                      {25, 1},   {30000, 1001}, {30, 1},
-                                                      {50, 1},   {60000, 1001}, {60, 1}};
-  const int code = rate_byte & 0x0F;
-  return code < std::ssize(kRates) ? kRates[code] : kNtscRate;
-}
+// Where no sequence header has come yet.
+constexpr PictureRate kNtscRate = {30000, 1001};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "stream_tool/stream/mpeg_syntax.h"
 #include "stream_tool/stream/stream_file_reader.h"
 
 namespace stream_tool {
@@ -55,10 +56,6 @@ class UnitIndex : public CStreamFileReader {
 class CMpegVideoSource : public UnitIndex {
  public:
   using UnitIndex::UnitIndex;
-
-  struct PictureRate {
-    int64_t pictures, seconds;  // so many pictures in so many seconds
-  };
 
  private:
   size_t Parse(ByteView bytes, int64_t offset) override;

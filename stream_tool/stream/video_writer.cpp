@@ -1,5 +1,6 @@
 #include "stream_tool/stream/video_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace stream_tool {
@@ -51,16 +52,33 @@ VideoWriter::VideoWriter(os::File& file, bool fill_gaps)
 
 ErrorCode VideoWriter::Write(StreamKind kind, const PacketContent& packet) {
   kind_ = kind;
-  const size_t packet_start = pending_.size();
+  size_t packet_start = pending_.size();
   pending_.Append(packet.payload);
+  if (!FindSequence(packet_start)) return os::kNoError;
   return WritePending(kHeaderBytes, packet_start, packet.pts);
 }
 
 ErrorCode VideoWriter::Finish() {
+  if (!in_sequence_) pending_.Consume(pending_.size());
   ErrorCode error = WritePending(kStartCodeBytes, 0, std::nullopt);
   if (!error && open_measure_) error = FinishMeasure();
   if (!error) error = writer_.Write(pending_.bytes());
+  first_picture_.OnEnd();
   return error ? error : writer_.Flush();
+}
+
+// Drops what comes before the first sequence header. The packet then starts so much earlier.
+bool VideoWriter::FindSequence(size_t& packet_start) {
+  if (in_sequence_) return true;
+  const ByteView bytes = pending_.bytes();
+  size_t at = 0;
+  for (; (at = FindStartCode(bytes, at)) + kStartCodeBytes <= bytes.size(); ++at) {
+    in_sequence_ = bytes[at + 3] == kSequenceHeader;
+    if (in_sequence_) break;
+  }
+  pending_.Consume(at);
+  packet_start -= std::min(packet_start, at);
+  return in_sequence_;
 }
 
 // Writes as far as the first start code that has fewer than `header_bytes` bytes so far.
@@ -78,11 +96,12 @@ ErrorCode VideoWriter::WritePending(size_t header_bytes, size_t packet_start,
       error = emit_up_to_here();
       if (!error) error = FinishMeasure();
     }
-    if (!error && fill_gaps_ && !slower_than_ntsc_ && MayBeginUnit(header[3])) {
+    if (!error && MayBeginUnit(header[3])) {
       // A stamp is that of the first unit to begin in its packet. Multiplexers disagree on a unit
       // whose headers began in the packet before, so there the stamp is thrown away.
       const auto stamp = at >= packet_start ? std::exchange(pts, std::nullopt) : std::nullopt;
-      if (place_ != Place::InHeaders) {
+      if (place_ != Place::InHeaders) first_picture_.OnUnit(stamp);
+      if (fill_gaps_ && !slower_than_ntsc_ && place_ != Place::InHeaders) {
         error = emit_up_to_here();
         if (!error) error = ExamineUnit(header, stamp);
       }
@@ -194,10 +213,14 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
     case kPictureStart:
       ++pictures_;
       place_ = Place::InPicture;
-      if (header.size() >= kPictureHeaderBytes) clock_.OnPicture(header);
+      if (header.size() >= kPictureHeaderBytes) {
+        clock_.OnPicture(header);
+        first_picture_.OnPicture(header);
+      }
       break;
     case kGopStart:
       clock_.OnGop();
+      first_picture_.OnGop(header);
       place_ = Place::InHeaders;
       if (!keep_next_time_code_ && time_code_offset_ > 0 && whole) {
         AdvanceTimeCode(header.subspan(kStartCodeBytes, 4), time_code_offset_);
@@ -205,6 +228,7 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
       break;
     case kSequenceHeader:
       place_ = Place::InHeaders;
+      first_picture_.OnSequenceHeader(header);
       if (whole) OnSequenceHeader(header);
       break;
     case kExtensionStart:
@@ -217,6 +241,7 @@ void VideoWriter::OnHeader(std::span<uint8_t> header) {
       break;
     case kSequenceEnd:
       place_ = Place::OutsideSequence;
+      first_picture_.OnEnd();
       break;
     default:
       break;

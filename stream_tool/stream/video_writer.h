@@ -2,17 +2,19 @@
 
 #include "stream_tool/stream/chunk_io.h"
 #include "stream_tool/stream/display_clock.h"
+#include "stream_tool/stream/first_picture.h"
 #include "stream_tool/stream/gap_meter.h"
 #include "stream_tool/stream/repeat_picture.h"
 
 namespace stream_tool {
 
-// Turns the payloads of a video's packets into its elementary-stream file. It marks MPEG-1 pictures
-// 352 dots wide with the pel aspect of NTSC. With gap filling it repeats a picture for each one
-// that the time stamps say is missing, at most one in front of a GOP, and moves the MPEG-1 time
-// codes on to match. A GOP is measured at its first picture with a time stamp, by the fields that
-// the pictures before it are shown for; where that is not its very first, what is missing goes in
-// front of the next GOP. Where the pictures shown before it come after it, as in an open GOP of
+// Turns the payloads of a video's packets into its elementary-stream file, from its first sequence
+// header on: what comes before it, as where a stream was cut, no decoder can show. It marks MPEG-1
+// pictures 352 dots wide with the pel aspect of NTSC. With gap filling it repeats a picture for
+// each one that the time stamps say is missing, at most one in front of a GOP, and moves the MPEG-1
+// time codes on to match. A GOP is measured at its first picture with a time stamp, by the fields
+// that the pictures before it are shown for; where that is not its very first, what is missing goes
+// in front of the next GOP. Where the pictures shown before it come after it, as in an open GOP of
 // MPEG-2, the GOP is held back until they have come.
 class VideoWriter {
  public:
@@ -20,6 +22,9 @@ class VideoWriter {
 
   [[nodiscard]] ErrorCode Write(StreamKind kind, const PacketContent& packet);
   [[nodiscard]] ErrorCode Finish();
+
+  // The first picture that a decoder shows of the file.
+  const FirstPicture& first_picture() const { return first_picture_; }
 
  private:
   enum class Place { OutsideSequence, InHeaders, InPicture };
@@ -31,6 +36,7 @@ class VideoWriter {
     int temporal_reference;
   };
 
+  bool FindSequence(size_t& packet_start);
   ErrorCode WritePending(size_t header_bytes, size_t packet_start, std::optional<int64_t> pts);
   ErrorCode ExamineUnit(ByteView unit, std::optional<int64_t> pts);
   std::optional<bool> Measure(ByteView unit, int64_t pts);
@@ -44,7 +50,9 @@ class VideoWriter {
   CChunkWriter writer_;
   bool fill_gaps_;
   StreamKind kind_ = StreamKind::Unknown;
-  CByteBuffer pending_;  // held back because a header may go on in the next packet
+  CByteBuffer pending_;       // held back because a header may go on in the next packet
+  bool in_sequence_ = false;  // the first sequence header has come
+  FirstPicture first_picture_;
 
   PictureFormat format_;
   bool slower_than_ntsc_ = false;  // then every GOP would seem to end in a gap

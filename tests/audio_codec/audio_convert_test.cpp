@@ -51,6 +51,44 @@ TEST(AudioConvert, EncodesExactlyWhatWasDecodedAtTheDefaultBitRates) {
   }
 }
 
+// Layer II codes one channel at up to 192 kbit/s.
+TEST(AudioConvert, EncodesMonoAsTwoChannelsAtBitRatesThatOnlyTheyMayHave) {
+  const Bytes mono = Stream(5, 48000, ChannelMode::SingleChannel);
+  const Samples decoded = Convert(mono).WavSamples();
+  Samples doubled;
+  for (const int16_t sample : decoded) doubled.insert(doubled.end(), 2, sample);
+  for (const auto& [kbps, channels] : {std::pair{192, 1}, {224, 2}, {384, 2}}) {
+    const Bytes file = Convert(mono, {.kind = ConversionKind::Layer2, .kbps = kbps}).file;
+    EXPECT_TRUE(file == Encoded(channels == 1 ? decoded : doubled, 44100, kbps, channels)) << kbps;
+    ASSERT_GT(file.size(), 4);
+    EXPECT_EQ(file[3] >> 6, channels == 1 ? 3 : 0) << kbps;
+  }
+  // PCM keeps the one channel.
+  EXPECT_EQ(Convert(mono, {.kbps = 224}).file[22], 1);
+}
+
+TEST(AudioConvert, PutsSilenceInFrontOrLeavesTheStartOut) {
+  const Bytes stream = Stream(10);
+  const Samples whole = Convert(stream).WavSamples();
+  const auto shifted = [&](ConversionKind kind, int64_t frames) {
+    const std::string path = test::TempPath("shifted");
+    std::unique_ptr<AudioConvertContext> context;
+    EXPECT_EQ(AudioConv_Open(context, path, 0, kind, 0), Result::Ok);
+    AudioConv_ShiftStart(*context, frames);
+    EXPECT_EQ(AudioConv_Write(*context, stream), Result::Ok);
+    EXPECT_EQ(AudioConv_Close(std::move(context)), Result::Ok);
+    return test::ReadBytes(path);
+  };
+  const auto samples_of = [](const Bytes& wav) { return Converted{Result::Ok, wav}.WavSamples(); };
+  Samples later(2 * 3000, 0);
+  later.insert(later.end(), whole.begin(), whole.end());
+  EXPECT_EQ(samples_of(shifted(ConversionKind::Wav, 3000)), later);
+  // More than the first block holds.
+  EXPECT_EQ(samples_of(shifted(ConversionKind::Wav, -3000)),
+            Samples(whole.begin() + 2 * 3000, whole.end()));
+  EXPECT_TRUE(shifted(ConversionKind::Layer2, 3000) == Encoded(later, 44100, 384, 2));
+}
+
 TEST(AudioConvert, OutputDoesNotDependOnHowTheInputIsCut) {
   Bytes stream = Stream(40, 48000);
   stream.insert(stream.begin() + 10000, 9000, 0x11);

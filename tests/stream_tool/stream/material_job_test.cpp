@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "stream_tool/stream/material_files.h"
 #include "tests/stream_tool/stream/packets.h"
@@ -144,6 +145,78 @@ TEST_F(MaterialJob, StampsAVideoCdAtItsPictureRate) {
     }
     EXPECT_NEAR(ends[0], ends[1], 1 / 25.0) << target;
     EXPECT_NEAR(ends[0], 10 + 1 / 3.0, 0.1) << target;
+  }
+}
+
+// The checksums of the pictures that ffmpeg decodes from a video.
+std::vector<std::string> PicturesOf(const std::string& path) {
+  std::istringstream lines(test::OutputOf("ffmpeg -v error -i " + path + " -f framemd5 -"));
+  std::vector<std::string> sums;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("#")) sums.push_back(line.substr(line.rfind(',') + 1));
+  }
+  return sums;
+}
+
+// Seconds from the start of the sound to each click, in the sound that ffmpeg decodes.
+std::vector<double> ClicksOf(const std::string& path) {
+  constexpr int kRate = 48000;
+  const std::string pcm =
+      test::OutputOf("ffmpeg -v error -i " + path + " -f s16le -ac 1 -ar 48000 -");
+  std::vector<double> clicks;
+  for (size_t i = 0; i + 1 < pcm.size(); i += 2) {
+    const int sample = static_cast<int16_t>(uint8_t(pcm[i]) | uint8_t(pcm[i + 1]) << 8);
+    const double time = i / 2.0 / kRate;
+    if (std::abs(sample) > 8000 && (clicks.empty() || time > clicks.back() + 0.5)) {
+      clicks.push_back(time);
+    }
+  }
+  return clicks;
+}
+
+// How long after its picture each click sounds, on average, where the first picture of the
+// material is `first_picture` of the stream. There is a click at every 30th picture.
+double ClickDelay(const std::vector<double>& clicks, int64_t first_picture) {
+  constexpr double kPeriod = 1001 / 30000.0;
+  double sum = 0;
+  for (const double click : clicks) {
+    const double shown = first_picture + click / kPeriod;
+    sum += click - (30 * std::round(shown / 30) - first_picture) * kPeriod;
+  }
+  return sum / clicks.size();
+}
+
+// Where a stream was cut, or its sound began late, the material's sound still begins with its first
+// picture that is shown.
+TEST_F(MaterialJob, BeginsTheSoundWithTheFirstPictureShown) {
+  for (const auto& [target, kind] : {std::pair{"ntsc-vcd", Mpeg1}, {"ntsc-dvd", Mpeg2}}) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(Run(test::ClickStream(target, 8, 0), kind), 0);
+    const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+    const double in_step = ClickDelay(ClicksOf(params_.audioPath), 0);
+    EXPECT_NEAR(in_step, 0, 0.04);
+
+    // Cut inside a GOP.
+    const Bytes late = ReadBytes(test::ClickStream(target, 8, 0.3));
+    const Bytes cut(late.begin() + late.size() * 2 / 5, late.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), kind), 0);
+    const std::vector<std::string> cut_pictures = PicturesOf(params_.videoPath);
+    ASSERT_FALSE(cut_pictures.empty());
+    const auto first = std::ranges::find(pictures, cut_pictures[0]);
+    ASSERT_NE(first, pictures.end());
+    EXPECT_GT(first - pictures.begin(), 30);
+    const std::vector<double> clicks = ClicksOf(params_.audioPath);
+    EXPECT_GE(clicks.size(), 4);
+    EXPECT_NEAR(ClickDelay(clicks, first - pictures.begin()), in_step + 0.3, 0.04);
+
+    if (kind == Mpeg1) {
+      std::istringstream stamps(test::OutputOf(
+          "ffprobe -v error -select_streams v -show_entries packet=dts -of csv=p=0 " +
+          params_.systemPath));
+      std::vector<int64_t> decoded;
+      for (std::string line; std::getline(stamps, line);) decoded.push_back(std::stoll(line));
+      EXPECT_TRUE(std::ranges::adjacent_find(decoded, std::greater_equal()) == decoded.end());
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "stream_tool/stream/stream_splitter.h"
+#include "stream_tool/stream/first_picture.h"
 
 #include <gmock/gmock.h>
 
@@ -246,8 +247,8 @@ TEST(StreamProbe, PassesOverTheSectorFrameOnlyInAVideoCdTrack) {
   EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("other.dat"), other)), Unknown);
 }
 
-// Every packet behind the first pack header that a cut leaves whole becomes material, and nothing
-// in front of it.
+// Every packet behind the first pack header that a cut leaves whole becomes material, the video
+// from its first sequence header on, and nothing in front of it.
 TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
   const Bytes dvd = test::ReadBytes(test::DiscStream("ntsc-dvd", 4));
   ASSERT_GT(dvd.size(), 1100000);
@@ -265,6 +266,8 @@ TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
         std::ranges::copy(packet.payload, std::back_inserter(material));
       }
     }
+    whole.video.erase(whole.video.begin(),
+                      whole.video.begin() + OffsetsOf(whole.video, kSequenceHeader).at(0));
     const Material material = Split(rest, true, start);
     EXPECT_TRUE(material.video == whole.video);
     EXPECT_TRUE(material.audio == whole.audio);
@@ -336,6 +339,46 @@ TEST(StreamSplitter, InsertsWholePicturesAtAnySize) {
     for (int i = 0; i < 3; ++i) packets[i] = Packet(kind, kVideoStream, gop, i * 3 * 3003);
     Split(Joined(packets));
     ExpectDecodes(8);
+  }
+}
+
+TEST(FirstPicture, IsTheFirstShownThatHasItsReference) {
+  using enum PictureType;
+  struct Coded {
+    int temporal_reference;
+    PictureType type;
+    std::optional<int64_t> pts;
+  };
+  const struct {
+    bool closed;
+    std::vector<Coded> pictures;
+    std::optional<int64_t> pts;
+  } cases[] = {
+      // The B-pictures of an open GOP lack the picture before the I-picture.
+      {false, {{2, Intra, 90000}, {0, Bidirectional, {}}, {1, Bidirectional, {}}}, 90000},
+      {true, {{2, Intra, 90000}, {0, Bidirectional, {}}, {1, Bidirectional, {}}}, 90000 - 6006},
+      {false, {{0, Intra, {}}, {3, Predicted, 9009}, {1, Bidirectional, {}}}, 0},
+      {true, {{1, Intra, {}}, {0, Bidirectional, 3003}, {3, Predicted, {}}}, 3003},
+      // What comes before the first I- or P-picture has nothing to be predicted from.
+      {true, {{0, Bidirectional, 0}, {2, Intra, {}}, {1, Bidirectional, {}}}, 3003},
+      {true, {{0, Intra, {}}, {1, Predicted, {}}}, std::nullopt},
+  };
+  for (const auto& [closed, pictures, pts] : cases) {
+    SCOPED_TRACE(testing::Message() << closed << " " << pictures.size());
+    FirstPicture first;
+    first.OnSequenceHeader(SequenceHeader(352, 240));
+    first.OnUnit({});
+    Bytes gop = GopHeader();
+    if (!closed) gop[7] &= ~0x40;
+    first.OnGop(gop);
+    for (const auto& [temporal_reference, type, stamp] : pictures) {
+      first.OnUnit(stamp);
+      first.OnPicture(Picture(temporal_reference, type));
+    }
+    first.OnEnd();
+    EXPECT_TRUE(first.decided());
+    EXPECT_EQ(first.pts(), pts);
+    EXPECT_EQ(first.half_picture(), 1501);
   }
 }
 
@@ -479,7 +522,7 @@ TEST(StreamSplitter, WalksPacketsByLengthAndDropsBrokenOnes) {
       Packet(Mpeg1, kAudioStream, Bytes(60000, 5), 0),
       cut_off,
   }));
-  EXPECT_EQ(material.video, Joined({{1, 0, 0, 1}, SequenceHeader(720, 480)}));
+  EXPECT_EQ(material.video, SequenceHeader(720, 480));
   EXPECT_TRUE(material.audio == Bytes(60000, 5));
   EXPECT_THAT(Split({}).video, testing::IsEmpty());
 }

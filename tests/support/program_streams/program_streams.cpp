@@ -80,6 +80,18 @@ std::string DiscStream(const std::string& target, int seconds) {
                        [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
 }
 
+std::string ClickStream(const std::string& target, int seconds, double sound_late) {
+  const std::string length = ":d=" + std::to_string(seconds);
+  const std::string click = "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0)";
+  const std::string recipe = "ffmpeg -v error -y -f lavfi -i testsrc=s=352x240:r=30000/1001" +
+                             length + " -itsoffset " + std::to_string(sound_late) +
+                             " -f lavfi -i " + Quoted(click + ":s=48000" + length) + " -target " +
+                             target + (target.ends_with("dvd") ? " -c:a mp2 -b:a 224k" : "") +
+                             " -threads 1 ";
+  return CachedFixture("clicks.mpg", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+}
+
 namespace {
 
 constexpr size_t kSectorBytes = 2352;

@@ -30,6 +30,11 @@ std::string ProgramStream(Sound sound);
 // "ntsc-dvd", the last with MPEG sound. The path of a read-only file.
 std::string DiscStream(const std::string& target, int seconds);
 
+// A stream of `seconds` as `DiscStream` makes it, of numbered pictures with a click of 5 ms in its
+// sound at every 30th, the sound beginning `sound_late` seconds after the picture. The path of a
+// read-only file.
+std::string ClickStream(const std::string& target, int seconds, double sound_late);
+
 // A VideoCD's track file, as a disc's MPEGAV/AVSEQ01.DAT is read: a RIFF file of the form CDXA
 // whose sectors each hold one of the stream's packs of 2324 bytes, and end with the check that a
 // drive computes. Every 40th sound sector's trail of zeros has its first bytes chosen so that its

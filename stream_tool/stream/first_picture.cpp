@@ -1,0 +1,65 @@
+#include "stream_tool/stream/first_picture.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace stream_tool {
+namespace {
+
+constexpr size_t kRateByte = 7;
+constexpr size_t kGopFlagsByte = 7;
+constexpr uint8_t kClosedGop = 0x40;
+
+// A GOP holds at most so many pictures, by its temporal references.
+constexpr size_t kMostPictures = 1024;
+
+}  // namespace
+
+void FirstPicture::OnSequenceHeader(ByteView header) {
+  if (!rate_known_ && header.size() > kRateByte) {
+    rate_ = PictureRateOf(header[kRateByte]);
+    rate_known_ = true;
+  }
+  // A sequence header in front of a second GOP, or of a picture without one, ends the first.
+  if (!pictures_.empty()) Decide(true);
+}
+
+void FirstPicture::OnGop(ByteView header) {
+  if (++gops_ > 1 || !pictures_.empty()) return Decide(true);
+  closed_ = header.size() > kGopFlagsByte && header[kGopFlagsByte] & kClosedGop;
+}
+
+void FirstPicture::OnPicture(ByteView header) {
+  if (decided_) return;
+  pictures_.push_back({TemporalReference(header), TypeOf(header) != PictureType::Bidirectional,
+                       std::exchange(unit_pts_, std::nullopt)});
+  Decide(pictures_.size() >= kMostPictures);
+}
+
+// Which picture is shown first is known at the second I- or P-picture, its stamp at the first
+// stamped picture of the GOP.
+void FirstPicture::Decide(bool final) {
+  if (decided_) return;
+  const auto first_reference = std::ranges::find(pictures_, true, &Picture::reference);
+  const auto second_reference =
+      first_reference == pictures_.end()
+          ? pictures_.end()
+          : std::ranges::find(first_reference + 1, pictures_.end(), true, &Picture::reference);
+  const auto stamped = std::ranges::find_if(
+      pictures_, [](const std::optional<int64_t>& pts) { return pts.has_value(); }, &Picture::pts);
+  if (!final && (second_reference == pictures_.end() || stamped == pictures_.end())) return;
+
+  decided_ = true;
+  if (first_reference == pictures_.end() || stamped == pictures_.end()) return;
+  int shown = first_reference->temporal_reference;
+  if (closed_) {
+    for (auto picture = first_reference; picture != second_reference; ++picture) {
+      shown = std::min(shown, picture->temporal_reference);
+    }
+  }
+  const int64_t pictures = shown - stamped->temporal_reference;
+  pts_ = *stamped->pts + pictures * kTicksPerSecond * rate_.seconds / rate_.pictures;
+  pictures_.clear();
+}
+
+}  // namespace stream_tool
