@@ -288,7 +288,11 @@ TEST_F(MaterialJob, PassesFailuresOnAsTheyAre) {
   EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kAudioStream, Bytes(99, 1))), Mpeg1),
             kErrorSoundNotConverted);
   EXPECT_EQ(beeps_, 1);
-  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1), 0);
+  const Bytes picture = Joined({SequenceHeader(352, 240), Picture(0)});
+  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, picture)), Mpeg1), 0);
+  // A picture without its sequence header is none that a decoder could show.
+  EXPECT_EQ(Run(test::WriteBytes(input, Packet(Mpeg1, kVideoStream, Picture(0))), Mpeg1),
+            kErrorNotAStream);
   // Material of neither picture nor sound is no success.
   EXPECT_EQ(Run(test::WriteBytes(input, {}), Mpeg1), kErrorNotAStream);
   const Bytes empty_packet = Joined({PackHeader(Mpeg1), Packet(Mpeg1, kVideoStream, {})});
