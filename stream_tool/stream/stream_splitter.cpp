@@ -20,8 +20,9 @@ constexpr uint8_t kLastSoundSubStream = 0xA7;
 // Zero bytes stuff a stream up to a start code, but so many say nothing of it.
 constexpr size_t kMostZeros = kChunkBytes;
 
-// Whether a start code begins at `end`, behind zero bytes at most; nothing while the bytes do not
-// tell yet.
+// Whether a start code of the system layer begins at `end`, behind zero bytes at most; nothing
+// while the bytes do not tell yet. A video's own start codes do not count: they often stand behind
+// its zero stuffing, where a damaged length may end by chance.
 std::optional<bool> StartCodeFollows(ByteView bytes, size_t end, bool input_ended) {
   const ByteView rest = bytes.subspan(end);
   const size_t zeros =
@@ -30,7 +31,9 @@ std::optional<bool> StartCodeFollows(ByteView bytes, size_t end, bool input_ende
     if (input_ended || zeros >= kMostZeros) return true;
     return std::nullopt;
   }
-  return rest[zeros] == 1 && zeros >= 2;
+  if (rest[zeros] != 1 || zeros < 2) return false;
+  if (zeros + 1 == rest.size()) return input_ended ? std::optional<bool>(false) : std::nullopt;
+  return rest[zeros + 1] >= kProgramEnd;
 }
 
 }  // namespace

@@ -557,6 +557,15 @@ TEST(StreamSplitter, PassesOverNoPacketForADamagedLength) {
         << Joined(stream).size();
   }
 
+  // Nor does one that happens to end in a video's zero stuffing, in front of a picture.
+  const Bytes stuffed = Joined({first, Bytes(64, 0), Picture(1)});
+  const Bytes stuffed_packet = Packet(Mpeg1, kVideoStream, stuffed);
+  const size_t stuffing_end = padding.size() + stuffed_packet.size() - Picture(1).size();
+  const Bytes damaged =
+      with_length(padding, static_cast<int>(stuffing_end - 10 - kPacketPrefixBytes));
+  EXPECT_TRUE(Split(Joined({pack, damaged, stuffed_packet, pack, second_packet}), false).video ==
+              Joined({stuffed, second}));
+
   // A VideoCD loses no picture to its system header's.
   const Bytes vcd = test::ReadBytes(test::DiscStream("ntsc-vcd", 20));
   EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(vcd)).video), 600);
