@@ -126,7 +126,9 @@ class CMainEditDlg : public CSkinDialog {
   void OnProjectOpen();
   void OnProjectSave();
   bool IsReadyToRender();
-  engine::OutputResult Render(const engine::OutputSettings& settings);
+  // `file_left` as CStoryProject::Output gives it.
+  engine::OutputResult Render(const engine::OutputSettings& settings,
+                              std::optional<os::FileStatus>* file_left = nullptr);
   bool KeepMovie(const std::string& path);
 
   std::unique_ptr<engine::CStoryProject> story_ = std::make_unique<engine::CStoryProject>();

@@ -26,12 +26,6 @@ bool IsWorthKeeping(OutputResult result) {
   return result == OutputResult::Cancelled && answer != ui::IDYES;
 }
 
-// False while another program is writing the file.
-bool NoOtherWriterHolds(const std::string& path) {
-  media::WriterClaim claim;
-  return claim.Take(path);
-}
-
 // Null when the file is no project.
 std::unique_ptr<engine::CStoryProject> ReadStory(const std::string& path) {
   const ui::WaitCursor wait_cursor;
@@ -58,22 +52,20 @@ void CMainEditDlg::OnMovieOutput() {
   if (!path) return;
   settings->path = *path;
 
-  const std::optional<os::FileStatus> before = os::GetFileStatus(*path);
-  const OutputResult result = Render(*settings);
-  // Whose the file is, is settled before any message is shown, since another program may finish
-  // with it meanwhile. An output that never got to write has no claim on the file that was there,
-  // nor on one that another program is writing, which is why an output may have been refused.
-  const std::optional<os::FileStatus> written = os::GetFileStatus(*path);
-  const bool began = written && written != before && NoOtherWriterHolds(*path);
+  const bool overwrites = os::FileExists(*path);
+  // The writer tells whether it created or emptied the file. An output that never got to write,
+  // as when another program is writing the file, has no claim on it, whatever becomes of it.
+  std::optional<os::FileStatus> began;
+  const OutputResult result = Render(*settings, &began);
   if (IsWorthKeeping(result)) {
     if (KeepMovie(*path)) return;
     ShowMessage(MessageCode::OutputFailed);
   }
   // Only the file as this output left it goes.
-  if (!began || os::GetFileStatus(*path) != written) return;
+  if (!began || os::GetFileStatus(*path) != began) return;
   if (!media::RemoveUnclaimedFile(*path)) return;
   // The album may be showing the movie that was overwritten.
-  if (before) LoadSelectedAlbum();
+  if (overwrites) LoadSelectedAlbum();
 }
 
 // False when the movie cannot be read.
@@ -103,12 +95,13 @@ void CMainEditDlg::OnStoryPreview() {
   if (result != OutputResult::Cancelled) ShowMessage(static_cast<int>(result));
 }
 
-OutputResult CMainEditDlg::Render(const engine::OutputSettings& settings) {
+OutputResult CMainEditDlg::Render(const engine::OutputSettings& settings,
+                                  std::optional<os::FileStatus>* file_left) {
   SelectNothing();
   repaint();
   OutputMonitor monitor;
   CDropDisplayWnd& display = preview_->GetDisplayWindow();
-  const OutputResult result = story_->Output(settings, {&monitor, &display, &monitor});
+  const OutputResult result = story_->Output(settings, {&monitor, &display, &monitor}, file_left);
   display.ClearFrame();
   repaint();
   return result;

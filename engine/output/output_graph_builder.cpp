@@ -94,6 +94,7 @@ bool COutputGraphBuilder::BuildMpeg(const std::string& path, const OutputFormat&
 void COutputGraphBuilder::StartBuild(const OutputFormat& format, SampleSource& source,
                                      media::Time frame_time) {
   graph_.emplace();
+  file_left_.reset();
   video_source_ = AddSource(video_callback_.emplace(format.picture, source, frame_time));
   audio_source_ = AddSource(audio_callback_.emplace(format.sound, source));
 }
@@ -107,6 +108,7 @@ media::Pin* COutputGraphBuilder::AddSource(media::ISourceCallback& callback) {
 bool COutputGraphBuilder::FinishBuild(media::FileWriter& writer, const std::string& path,
                                       std::string_view video_pin, std::string_view audio_pin) {
   writer.SetFileName(path);
+  writer_ = &writer;
   const bool connected =
       !Failed(media::FilterGraph::Connect(video_source_, FindPinByName(writer, video_pin))) &&
       !Failed(media::FilterGraph::Connect(audio_source_, FindPinByName(writer, audio_pin)));
@@ -127,6 +129,12 @@ GraphState COutputGraphBuilder::Poll() {
 }
 
 void COutputGraphBuilder::Stop() {
+  if (graph_) {
+    // Once the graph has stopped, nothing writes to the file any more.
+    graph_->Stop();
+    if (writer_) file_left_ = writer_->FileLeft();
+  }
+  writer_ = nullptr;
   graph_.reset();
   video_callback_.reset();
   audio_callback_.reset();

@@ -43,6 +43,10 @@ class COutputGraphBuilder {
   // source's fills take.
   void Stop();
 
+  // After Stop: the file as the graph's writer left it, when the writer created or emptied it;
+  // nothing when it never did, as when another writer held the file.
+  const std::optional<os::FileStatus>& FileLeft() const { return file_left_; }
+
   static media::Pin* FindPinByName(const media::Filter& filter, std::string_view name);
 
  private:
@@ -58,6 +62,8 @@ class COutputGraphBuilder {
   std::optional<CVideoSourceCallback> video_callback_;
   std::optional<CAudioSourceCallback> audio_callback_;
   std::optional<media::FilterGraph> graph_;  // Last, as its threads call the callbacks.
+  media::FileWriter* writer_ = nullptr;      // Of the graph.
+  std::optional<os::FileStatus> file_left_;
   media::Pin* video_source_ = nullptr;
   media::Pin* audio_source_ = nullptr;
 };

@@ -89,7 +89,9 @@ OutputResult Watch(COutputGraphBuilder& builder, StorySamples& samples, OutputTy
 
 }  // namespace
 
-OutputResult CStoryProject::Output(const OutputSettings& settings, const OutputViews& views) {
+OutputResult CStoryProject::Output(const OutputSettings& settings, const OutputViews& views,
+                                   std::optional<os::FileStatus>* file_left) {
+  if (file_left) file_left->reset();
   StorySamples samples(*this, settings.audio_rate, views.preview);
   std::optional<RunningOutput> running;
   // Last, so that its threads have ended before anything that they use goes away.
@@ -99,8 +101,12 @@ OutputResult CStoryProject::Output(const OutputSettings& settings, const OutputV
     return OutputResult::CannotStart;
   }
   running.emplace(*this, settings.frame_period, views.display);
-  return builder.Run() ? Watch(builder, samples, settings.type, views.progress)
-                       : OutputResult::CannotStart;
+  const OutputResult result = builder.Run() ? Watch(builder, samples, settings.type, views.progress)
+                                            : OutputResult::CannotStart;
+  // Whether the file is this output's is known only where the writer opened it.
+  builder.Stop();
+  if (file_left) *file_left = builder.FileLeft();
+  return result;
 }
 
 }  // namespace engine

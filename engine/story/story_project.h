@@ -10,6 +10,7 @@
 #include "engine/story/time_model.h"
 #include "engine/story/track.h"
 #include "engine/story/track_item_info.h"
+#include "platform/os/file.h"
 
 namespace engine {
 
@@ -91,7 +92,10 @@ class CStoryProject {
 
   // Renders the story into a movie file and returns when that is over. Done means that the file is
   // whole and closed; after Cancelled it is playable. A file that the story uses is refused.
-  OutputResult Output(const OutputSettings& settings, const OutputViews& views = {});
+  // `file_left`, where given, receives the file as the output left it when the output created or
+  // emptied it, and nothing when it never did: a refused output has not touched the file.
+  OutputResult Output(const OutputSettings& settings, const OutputViews& views = {},
+                      std::optional<os::FileStatus>* file_left = nullptr);
 
   // Story time. An output sets its own frame period while it runs.
   Time GetFramePeriod() const { return frame_period_; }

@@ -40,6 +40,12 @@ fs::path ResolvedPath(const std::string& path) {
   return fs::path(path).lexically_normal();
 }
 
+FileStatus StatusOf(const struct stat& status) {
+  return FileStatus{
+      status.st_size, status.st_mtim.tv_sec, static_cast<int32_t>(status.st_mtim.tv_nsec),
+      status.st_dev,  status.st_ino,         S_ISDIR(status.st_mode)};
+}
+
 Descriptor CreateUniqueFile(const fs::path& folder, fs::path& path) {
   static std::atomic<unsigned> serial;
   while (true) {
@@ -104,6 +110,12 @@ int64_t File::Size() const {
   return fstat(descriptor_.get(), &status) == 0 ? status.st_size : -1;
 }
 
+std::optional<FileStatus> File::Status() const {
+  struct stat status {};
+  if (fstat(descriptor_.get(), &status) != 0) return std::nullopt;
+  return StatusOf(status);
+}
+
 ErrorCode File::Close() {
   return is_open() ? ErrorUnlessZero(close(descriptor_.Release())) : kNoError;
 }
@@ -111,9 +123,7 @@ ErrorCode File::Close() {
 std::optional<FileStatus> GetFileStatus(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileStatus{
-      status.st_size, status.st_mtim.tv_sec, static_cast<int32_t>(status.st_mtim.tv_nsec),
-      status.st_dev,  status.st_ino,         S_ISDIR(status.st_mode)};
+  return StatusOf(status);
 }
 
 bool FileExists(const std::string& path) { return GetFileStatus(path).has_value(); }

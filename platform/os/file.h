@@ -11,6 +11,17 @@
 
 namespace os {
 
+struct FileStatus {
+  int64_t size = 0;
+  int64_t modified_seconds = 0;  // Since 1970.
+  int32_t modified_nanoseconds = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool is_folder = false;
+
+  bool operator==(const FileStatus&) const = default;
+};
+
 // An unbuffered ordinary file with 64-bit offsets. Folders and pipes do not open, and a device
 // such as /dev/null only to be written.
 class File {
@@ -33,6 +44,8 @@ class File {
   // Both give -1 on a closed file.
   int64_t Position() const;
   int64_t Size() const;
+  // Nothing on a closed file.
+  std::optional<FileStatus> Status() const;
 
   // A writer calls this rather than leave it to the destructor: some errors only show here.
   [[nodiscard]] ErrorCode Close();
@@ -42,17 +55,6 @@ class File {
   friend ErrorCode ReplaceFile(const std::string& path, ByteView bytes);
 
   Descriptor descriptor_;
-};
-
-struct FileStatus {
-  int64_t size = 0;
-  int64_t modified_seconds = 0;  // Since 1970.
-  int32_t modified_nanoseconds = 0;
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  bool is_folder = false;
-
-  bool operator==(const FileStatus&) const = default;
 };
 
 // Follows links; nothing when the path names nothing.

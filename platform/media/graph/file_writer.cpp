@@ -31,6 +31,7 @@ class FileWriter::Pipeline {
   std::span<Pin* const> pins() const { return pins_; }
   HRESULT Run(const std::string& path, GraphEvents& events);
   void Stop() { thread_ = {}; }
+  std::optional<os::FileStatus> FileLeft() const { return muxer_.FileLeft(); }
 
  private:
   HRESULT WriteMovie();
@@ -108,6 +109,8 @@ std::span<Pin* const> FileWriter::pins() const { return pipeline_->pins(); }
 HRESULT FileWriter::Run(GraphEvents& events) { return pipeline_->Run(path_, events); }
 
 void FileWriter::Stop() { pipeline_->Stop(); }
+
+std::optional<os::FileStatus> FileWriter::FileLeft() const { return pipeline_->FileLeft(); }
 
 void FileWriter::SetRecipe(std::unique_ptr<MovieRecipe> recipe) {
   pipeline_->SetRecipe(std::move(recipe));

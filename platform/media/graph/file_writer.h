@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/media/graph/filter.h"
+#include "platform/os/file.h"
 
 namespace media {
 
@@ -20,6 +22,10 @@ class FileWriter : public Filter {
   std::span<Pin* const> pins() const final;
   HRESULT Run(GraphEvents& events) final;
   void Stop() final;
+
+  // The file as the writer left it, when the writer created or emptied it; nothing when it never
+  // did. Before Run, or once Stop has returned.
+  std::optional<os::FileStatus> FileLeft() const;
 
  protected:
   FileWriter(std::string_view video_pin, std::string_view audio_pin);

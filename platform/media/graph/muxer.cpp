@@ -36,7 +36,14 @@ bool Muxer::AddStream(const AVCodecContext& encoder) {
 
 os::ErrorCode Muxer::CreateFile(const std::string& path) {
   if (!claim_.Take(path)) return error_ = os::kErrorSharingViolation;
-  return error_ = file_.Open(path, os::File::Mode::Create);
+  error_ = file_.Open(path, os::File::Mode::Create);
+  // A missing file is made by the claim, so it is this writer's even where it cannot be opened.
+  if (error_ && claim_.created()) left_ = os::GetFileStatus(path);
+  return error_;
+}
+
+std::optional<os::FileStatus> Muxer::FileLeft() const {
+  return file_.is_open() ? file_.Status() : left_;
 }
 
 HRESULT Muxer::WriteHeader() {
@@ -52,6 +59,7 @@ HRESULT Muxer::Write(Stream stream, AVPacket& packet) {
 HRESULT Muxer::Finish() {
   const int status = av_write_trailer(container_.get());
   avio_flush(io_.get());
+  left_ = file_.Status();
   const os::ErrorCode closing = file_.Close();
   claim_.Release();
   if (!error_) error_ = closing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/media/graph/movie_recipe.h"
@@ -28,6 +29,10 @@ class Muxer {
   // Writes what is held back and the trailer, and closes the file.
   HRESULT Finish();
 
+  // The file as this writer left it, when the writer created or emptied it; nothing when it never
+  // did, as when it was refused. Only once nothing writes any more.
+  std::optional<os::FileStatus> FileLeft() const;
+
  private:
   struct FreeContainer {
     void operator()(AVFormatContext* container) const { avformat_free_context(container); }
@@ -40,6 +45,7 @@ class Muxer {
 
   WriterClaim claim_;
   os::File file_;
+  std::optional<os::FileStatus> left_;  // Kept as the file is closed.
   os::ErrorCode error_ = os::kNoError;
   Owned<AVIOContext> io_;
   std::unique_ptr<AVFormatContext, FreeContainer> container_;

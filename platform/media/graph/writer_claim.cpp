@@ -13,6 +13,7 @@ namespace media {
 bool WriterClaim::Take(const std::string& path) {
   constexpr mode_t kNewFilePermissions = 0666;
   Release();
+  created_ = false;
   // Reading is enough to hold the lock, and leaves the file as it is. A missing file is made
   // empty, as the writer would make it; one made by a rival meanwhile is opened as it is.
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -21,6 +22,7 @@ bool WriterClaim::Take(const std::string& path) {
       file = os::Descriptor(
           open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFilePermissions));
       if (!file.valid() && errno == EEXIST) continue;
+      created_ = file.valid();
     }
     struct stat status {};
     if (!file.valid() || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return true;

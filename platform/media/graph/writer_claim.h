@@ -16,8 +16,12 @@ class WriterClaim {
   bool Take(const std::string& path);
   void Release() { lock_ = {}; }
 
+  // True when the last Take made the file, which was missing.
+  bool created() const { return created_; }
+
  private:
   os::Descriptor lock_;
+  bool created_ = false;
 };
 
 // Removes the file that a failed writer leaves, unless another writer holds it: the file is then

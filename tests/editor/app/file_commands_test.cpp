@@ -1,11 +1,15 @@
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QComboBox>
+#include <QEvent>
 
 #include "editor/lists/album_list.h"
 #include "editor/lists/album_name_list.h"
 #include "editor/storyboard/strip.h"
 #include "platform/media/graph/writer_claim.h"
+#include "platform/os/descriptor.h"
 #include "platform/os/file.h"
 #include "platform/os/user_folders.h"
 #include "tests/editor/app/main_dialog_fixture.h"
@@ -113,30 +117,79 @@ TEST_F(FileCommandsTest, AFileThatAnOutputCouldNotOpenIsNotDeleted) {
   EXPECT_TRUE(std::filesystem::exists(pipe));
 }
 
+// Acts at the first paint of the window once the file has been opened after this was made. The
+// editor paints its window as an output returns, before the command has done with the file.
+class AtPaintAfterOpen : public QObject {
+ public:
+  AtPaintAfterOpen(QWidget& window, const std::string& path, std::function<void()> act)
+      : window_(window), watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), act_(std::move(act)) {
+    EXPECT_GE(inotify_add_watch(watch_.get(), path.c_str(), IN_OPEN), 0);
+    window_.installEventFilter(this);
+  }
+  ~AtPaintAfterOpen() override { window_.removeEventFilter(this); }
+
+  bool done() const { return !act_; }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && act_ && Opened()) std::exchange(act_, {})();
+    return false;
+  }
+
+ private:
+  bool Opened() const {
+    alignas(inotify_event) char events[4096];
+    return read(watch_.get(), events, sizeof events) > 0;
+  }
+
+  QWidget& window_;
+  const os::Descriptor watch_;
+  std::function<void()> act_;
+};
+
 TEST_F(FileCommandsTest, AFileThatAnotherProgramIsWritingIsLeftToIt) {
   AddClips();
+  test::ShowWindow(main_.get());
   const std::string movie = TempPath("movie.mpg");
+  const test::Bytes their_movie = test::ReadBytes(test::NumberedClip({.frames = 20}));
+  const std::span<const uint8_t> first_half(their_movie.data(), their_movie.size() / 2);
   media::WriterClaim theirs;
-  // The other program goes on writing while the refusal is shown, and may finish meanwhile: the
-  // refused output wrote nothing, so the file is never the editor's to delete.
-  for (const bool finishes : {false, true}) {
-    test::WriteText(movie, "theirs");
+  const auto finish = [&] {
+    test::WriteBytes(movie, their_movie);
+    theirs.Release();
+  };
+
+  // The other program goes on writing while the output is refused, and may finish before the
+  // output has returned or while the refusal is shown: the refused output wrote nothing, so the
+  // file is never the editor's to delete.
+  enum class Finish { Never, AsTheOutputReturns, WhileTheRefusalIsShown };
+  for (const Finish when :
+       {Finish::Never, Finish::AsTheOutputReturns, Finish::WhileTheRefusalIsShown}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    test::WriteBytes(movie, first_half);
     ASSERT_TRUE(theirs.Take(movie));
+    AtPaintAfterOpen returning(*main_, movie, [&] {
+      if (when == Finish::AsTheOutputReturns) finish();
+    });
     const Reply refusal = [&](QWidget* dialog) {
-      test::WriteText(movie, "theirs, and more");
-      if (finishes) theirs.Release();
+      EXPECT_TRUE(returning.done());
+      if (when == Finish::WhileTheRefusalIsShown) finish();
       Message("ファイルの書き込みに失敗しました。")(dialog);
     };
     Converse(WM_MOVIE_OUTPUT, 0, {Buttons({ui::IDOK}), File(movie), refusal});
-    ASSERT_TRUE(os::FileExists(movie)) << finishes;
-    EXPECT_EQ(test::ReadText(movie), "theirs, and more");
+    ASSERT_TRUE(os::FileExists(movie));
+    const test::Bytes expected =
+        when == Finish::Never ? test::Bytes(first_half.begin(), first_half.end()) : their_movie;
+    EXPECT_TRUE(test::ReadBytes(movie) == expected);
+    theirs.Release();
   }
 
-  // Once it is done, a failed output's file is deleted as before.
+  // Once it is done, a failed output's file is deleted as before, over their movie or new.
   const test::FullDisk disk(5000);
-  Converse(WM_MOVIE_OUTPUT, 0,
-           {Buttons({ui::IDOK}), File(movie), Message("ファイルの書きこみに失敗しました")});
-  EXPECT_FALSE(os::FileExists(movie));
+  for (int time = 0; time < 2; ++time) {
+    Converse(WM_MOVIE_OUTPUT, 0,
+             {Buttons({ui::IDOK}), File(movie), Message("ファイルの書きこみに失敗しました")});
+    EXPECT_FALSE(os::FileExists(movie));
+  }
 }
 
 // A name copied from an old disc keeps the bytes of its own encoding, and a path of 300 bytes

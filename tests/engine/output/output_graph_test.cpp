@@ -231,11 +231,14 @@ TEST(OutputGraph, ASecondWriterOfOneFileIsRefused) {
     COutputGraphBuilder second;
     ASSERT_TRUE((second.*build)(path, format, source, {1'000'000, 4, 0}));
     EXPECT_FALSE(second.Run());
+    second.Stop();
+    EXPECT_EQ(second.FileLeft(), std::nullopt);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   first.Stop();
   const std::vector<int> numbers = test::JudgeFrameNumbers(path);
   EXPECT_GT(numbers.size(), 2);
+  EXPECT_EQ(first.FileLeft(), os::GetFileStatus(path));
 
   // Once the first is done, the file is free.
   PatternSource source(8, 44100);

@@ -5,6 +5,7 @@
 
 #include "engine/picture/keyed_overlay.h"
 #include "engine/story/story_project.h"
+#include "platform/media/graph/writer_claim.h"
 #include "tests/engine/story/hand_made_project.h"
 #include "tests/support/clips/clips.h"
 #include "tests/support/command.h"
@@ -228,9 +229,11 @@ TEST(Output, ACancelLeavesAPlayableFileAndTheNextOutputIsWhole) {
   const OutputSettings settings = SettingsFor(OutputType::Mpeg1);
   Views views;
   views.cancel = true;
-  ASSERT_EQ(story.Output(settings, views.all()), OutputResult::Cancelled);
+  std::optional<os::FileStatus> left;
+  ASSERT_EQ(story.Output(settings, views.all(), &left), OutputResult::Cancelled);
   EXPECT_EQ(views.calls, "on create destroy off");
   EXPECT_EQ(JudgeFrameNumbers(settings.path).at(0), 0);
+  EXPECT_EQ(left, os::GetFileStatus(settings.path));
 
   story.RemoveItem(endless, Track::Video);
   ASSERT_EQ(story.Output(settings), OutputResult::Done);
@@ -259,6 +262,60 @@ TEST(Output, TellsItsFailuresApart) {
 
   test::WriteText(clip, "no longer a movie");
   EXPECT_EQ(story.Output(SettingsFor(OutputType::Avi)), OutputResult::Aborted);
+}
+
+// Whether the file is the output's to delete after a failure, told by the writer that opened it.
+TEST(Output, TellsWhetherItCreatedOrEmptiedTheFileAndHowItLeftIt) {
+  CStoryProject story;
+  AddClip(story, NumberedClip({}), 0, 5);
+  OutputSettings settings = SettingsFor(OutputType::Mpeg1);
+  std::optional<os::FileStatus> left;
+  const auto output = [&] { return story.Output(settings, {}, &left); };
+
+  // Created, then emptied and written again.
+  for (int time = 0; time < 2; ++time) {
+    ASSERT_EQ(output(), OutputResult::Done);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left, os::GetFileStatus(settings.path));
+    EXPECT_GT(left->size, 0);
+  }
+  {
+    const test::FullDisk full(5000);
+    EXPECT_EQ(output(), OutputResult::DiskFull);
+    EXPECT_EQ(left, os::GetFileStatus(settings.path));
+  }
+
+  // Nothing is touched where the output cannot start.
+  settings.width = 0;
+  EXPECT_EQ(output(), OutputResult::CannotStart);
+  EXPECT_EQ(left, std::nullopt);
+  settings = SettingsFor(OutputType::Mpeg1);
+  settings.path = TempPath("no/folder/movie.mpg");
+  EXPECT_EQ(output(), OutputResult::CannotStart);
+  EXPECT_EQ(left, std::nullopt);
+
+  // Another writer holds the file, and finishes with it before the refused output has returned.
+  class Rival : public DisplayKeeper {
+   public:
+    explicit Rival(const std::string& path) : path_(path) {
+      test::WriteText(path_, "theirs");
+      EXPECT_TRUE(claim_.Take(path_));
+    }
+    void KeepDisplayOn(bool on) override {
+      if (on) return;
+      test::WriteText(path_, "theirs, finished");
+      claim_.Release();
+    }
+
+   private:
+    const std::string path_;
+    media::WriterClaim claim_;
+  };
+  settings.path = TempPath("theirs.mpg");
+  Rival rival(settings.path);
+  EXPECT_EQ(story.Output(settings, {.display = &rival}, &left), OutputResult::CannotStart);
+  EXPECT_EQ(left, std::nullopt);
+  EXPECT_EQ(test::ReadText(settings.path), "theirs, finished");
 }
 
 }  // namespace
