@@ -1,5 +1,6 @@
 #include "encoder_lib/encodra.h"
 #include "encoder_lib/source_converter.h"
+#include "platform/media/stream/quiet_libraries.h"
 
 namespace {
 
@@ -10,6 +11,9 @@ constexpr int kNtscRateCode = 4;
 
 int Convert(const char* source, const char* destination, ConvertProgressCallback callback,
             OutputType type, os::Size size, int video_bit_rate, int audio_bit_rate_index) try {
+  // The host keeps its own log level, and the conversion's threads have stopped before it is
+  // given back.
+  const media::QuietLibraries quiet;
   if (!source || !destination) return ENCODRA_CANNOT_START;
   const ConvertSettings settings{.size = size,
                                  .audio_rate = type == OutputType::Mpeg2 ? 48000 : 44100,

@@ -48,6 +48,7 @@ bool CMediaClip::ReadRecord(os::ByteView record, bool has_sound_fields, bool has
   name_ = reader.ReadText();
   modified_ = reader.Read<uint32_t>();
   for (Time* time : {&in_, &out_, &length_, &transition_length_}) *time = reader.Read<int64_t>();
+  video_checked_ = false;
   transition_effect_ = reader.Read<uint32_t>();
   const std::string title_picture = reader.ReadText();
   title_picture_duration_ = reader.Read<int64_t>();

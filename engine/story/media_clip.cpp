@@ -4,6 +4,7 @@
 
 #include "engine/media/media_stream_reader.h"
 #include "engine/title/time_limit.h"
+#include "platform/media/stream/file_summary.h"
 #include "platform/os/file.h"
 #include "platform/os/path.h"
 
@@ -23,6 +24,7 @@ int CMediaClip::Open(const std::string& path, bool make_thumbnail, bool audio_on
     return kOpenFailed;
   }
   length_ = LimitTime(length);
+  video_checked_ = true;
   out_ = length_ - 1;
   name_ = os::GetFileTitleOnly(path);
   if (make_thumbnail && !audio_only) MakeThumbnail(reader);
@@ -40,6 +42,7 @@ void CMediaClip::Refresh() {
                                     (measured_ && *measured_ != *status));
   if (present_) measured_ = status;
   if (!changed) {
+    if (present_ && !audio_only_) CheckLength();
     // A stored trim is not to be trusted: it may lie outside the clip, or hold none of it.
     if (in_ < 0 || in_ >= length_ || out_ > length_) SetInOut(in_, out_);
     KeepAFrame();
@@ -48,7 +51,10 @@ void CMediaClip::Refresh() {
 
   modified_ = static_cast<uint32_t>(status->modified_seconds);
   CMediaClip reopened;
-  if (reopened.Open(path_, false, audio_only_) == 0) length_ = reopened.length_;
+  if (reopened.Open(path_, false, audio_only_) == 0) {
+    length_ = reopened.length_;
+    video_checked_ = true;
+  }
   SetInOut(in_, out_);
   KeepAFrame();
   // Even at the same in point, the picture is another file's.
@@ -56,6 +62,22 @@ void CMediaClip::Refresh() {
     thumbnail_stale_ = true;
     UpdateThumbnail();
   }
+}
+
+// A stored length is trusted while it lies within the file, as far as the file's header tells;
+// measuring the video reads the whole file. One under a frame cannot be a video's, and one past
+// the file's end would show its last frame over and over.
+void CMediaClip::CheckLength() {
+  // The header may end within the last frame, or tell the length of the sound.
+  constexpr Time kHeaderSlack = media::kFramePeriod;
+  if (video_checked_) return;
+  const std::optional<media::FileSummary> file = media::SummariseFile(path_);
+  if (!file || file->picture_size.width <= 0) return;
+  video_checked_ = true;
+  if (length_ >= media::kFramePeriod && length_ <= file->duration + kHeaderSlack) return;
+  CMediaClip measured;
+  if (measured.Open(path_, false, false) != 0) return;
+  if (length_ < media::kFramePeriod || length_ > measured.length_) length_ = measured.length_;
 }
 
 bool CMediaClip::IsNotAsfFile() const { return os::GetExtension(path_) != "asf"; }
@@ -67,11 +89,15 @@ void CMediaClip::SetInOut(Time in, Time out) {
   out_ = out >= length_ - 1 ? length_ : out;
 }
 
-// An out point at or before the in point holds nothing, and the clip would drop out of the story.
-// It is then held as a trim that the user types: in whole frames, with the out point yielding to
-// the in point.
+// Points that hold no frame would drop the clip out of the story. They are then held as a trim
+// that the user types: in whole frames, with the out point yielding to the in point. A sound item
+// may be squeezed between its neighbours to less than a frame, but not to nothing; so may a clip
+// whose file has not been seen to hold video.
 void CMediaClip::KeepAFrame() {
-  if (out_ > in_) return;
+  // As SetInOut has it, an out point at the last moment stands for the end.
+  const Time out = out_ >= length_ - 1 ? length_ : out_;
+  const bool under_a_frame = !audio_only_ && video_checked_ && out - in_ < media::kFramePeriod;
+  if (out_ > in_ && !under_a_frame) return;
   const int32_t frames = std::max(media::TimeToFrame(length_), 1);
   const int32_t first = std::clamp(media::TimeToFrame(in_), 0, frames - 1);
   int32_t end = std::min(media::TimeToFrame(std::max<Time>(out_, 0)), frames);

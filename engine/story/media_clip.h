@@ -93,8 +93,11 @@ class CMediaClip {
   void MakeThumbnail(CMediaStreamReader& reader);
   void ComposeTitleThumbnail();
   bool ReadRecord(os::ByteView record, bool has_sound_fields, bool has_recording_flag);
-  // Gives a clip whose points hold nothing of it the frame at its in point.
+  // Gives a clip whose points hold nothing of it, or less than a frame of its file's video, the
+  // frame at its in point.
   void KeepAFrame();
+  // Takes the video's own length where the stored one cannot be the file's.
+  void CheckLength();
 
   std::string path_;
   std::string name_;
@@ -105,6 +108,7 @@ class CMediaClip {
   // the second of the change.
   std::optional<os::FileStatus> measured_;
   media::Time length_ = 0;
+  bool video_checked_ = false;  // The file has been seen to hold video, its length checked.
   media::Time in_ = 0;
   media::Time out_ = 0;
   media::Time start_ = 0;

@@ -81,6 +81,11 @@ bool Demuxer::IsFormat(std::initializer_list<std::string_view> names) const {
   return format_ && std::ranges::count(names, format_->iformat->name) > 0;
 }
 
+Time Demuxer::duration() const {
+  if (!format_ || format_->duration <= 0) return 0;
+  return av_rescale(format_->duration, kSecond, AV_TIME_BASE);
+}
+
 HRESULT Demuxer::Read(AVPacket& packet, int stream_index) {
   if (!format_) return E_FAIL;
   for (int errors = 0; errors < kMostErrorsInARow;) {

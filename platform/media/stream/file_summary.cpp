@@ -9,6 +9,7 @@ std::optional<FileSummary> SummariseFile(const std::string& path) {
   if (Failed(demuxer.Open(path))) return std::nullopt;
   FileSummary summary;
   summary.has_sound = demuxer.audio_stream() != kNoStream;
+  summary.duration = demuxer.duration();
   if (demuxer.video_stream() == kNoStream) return summary;
 
   const AVCodecParameters& video = *demuxer.stream(demuxer.video_stream()).codecpar;

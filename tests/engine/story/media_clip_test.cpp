@@ -142,6 +142,42 @@ TEST(MediaClip, HoldsAStoredTrimInsideTheClip) {
   }
 }
 
+// A length that cannot be the file's is taken from the file, and points less than a frame apart
+// keep the frame at the in point, where the file can tell.
+TEST(MediaClip, HoldsAWholeFrameOfItsFileWhateverWasStored) {
+  const std::string path = CopyOfClip("clip.avi");
+  const struct {
+    std::string file;
+    media::Time length, in, out, held_length, held_in, held_out;
+  } kCases[] = {
+      {path, 60 * kFrame, 30 * kFrame, 30 * kFrame + 1, 60 * kFrame, 30 * kFrame, 31 * kFrame},
+      {path, 60 * kFrame, 30 * kFrame + 2 * kFrame / 3, 31 * kFrame + kFrame / 3, 60 * kFrame,
+       31 * kFrame, 32 * kFrame},
+      {path, 60 * kFrame, 59 * kFrame + kFrame / 2, 60 * kFrame - 1, 60 * kFrame, 59 * kFrame,
+       60 * kFrame},
+      {path, 0, 0, 0, 60 * kFrame, 0, kFrame},
+      {path, -kSecond, 0, 0, 60 * kFrame, 0, kFrame},
+      {path, 1, 0, 0, 60 * kFrame, 0, kFrame},
+      {path, 1'000'000'000'000, 20 * kFrame, 900 * kFrame, 60 * kFrame, 20 * kFrame, 60 * kFrame},
+      {path, 65 * kFrame, 0, 65 * kFrame - 1, 60 * kFrame, 0, 60 * kFrame},
+      // Within the file, it is trusted.
+      {path, 30 * kFrame, 10 * kFrame, 30 * kFrame - 1, 30 * kFrame, 10 * kFrame, 30 * kFrame - 1},
+      // Nor can a file tell that is gone or holds no video.
+      {TempPath("gone.avi"), 0, 0, 0, 0, 0, 0},
+      {TempPath("gone.avi"), 60 * kFrame, 30 * kFrame, 30 * kFrame + 1, 60 * kFrame, 30 * kFrame,
+       30 * kFrame + 1},
+      {test::PresentFile(), 1'000'000'000'000, 0, 900 * kFrame, 1'000'000'000'000, 0, 900 * kFrame},
+  };
+  for (const auto& [file, length, in, out, held_length, held_in, held_out] : kCases) {
+    const test::StoredClip stored = {.path = file, .in = in, .out = out, .length = length};
+    CMediaClip clip;
+    ASSERT_TRUE(clip.ReadRecordV2(os::AsBytes(stored.Record()), false));
+    EXPECT_EQ(clip.GetLength(), held_length) << file << " " << length;
+    EXPECT_EQ(clip.GetInPoint(), held_in) << file << " " << length;
+    EXPECT_EQ(clip.GetOutPoint(), held_out) << file << " " << length;
+  }
+}
+
 // A sound item may be squeezed to less than a frame between its neighbours, but not to nothing.
 TEST(MediaClip, HoldsAStoredSoundTrimToSomeSound) {
   const struct {

@@ -152,6 +152,44 @@ TEST(Output, RendersAFrameOfEachStoredClipWhosePointsHoldNone) {
   EXPECT_EQ(JudgeFrameNumbers(settings.path), frames);
 }
 
+// A stored length that cannot be the file's, or points less than a frame apart, still leave the
+// clip a frame; a stored length past the file's end shows no frame twice.
+TEST(Output, RendersOnlyFramesThatAStoredClipsFileHas) {
+  constexpr media::Time kTwoSeconds = 2 * media::kSecond;
+  const std::string next =
+      test::StoredClip{
+          .path = NumberedClip({}), .out = 30 * kFramePeriod, .length = 60 * kFramePeriod}
+          .Record();
+  const struct {
+    std::string source;
+    media::Time length, in, out;
+    std::vector<int> frames;
+  } kCases[] = {
+      {NumberedClip({.frames = 90, .first_number = 100}), 0, 0, 0, {100}},
+      {NumberedClip({.frames = 90, .first_number = 100}), -media::kSecond, 0, 0, {100}},
+      {NumberedClip({.frames = 90, .first_number = 100}), 1, 0, 0, {100}},
+      {NumberedClip({.frames = 90, .first_number = 100}),
+       90 * kFramePeriod,
+       kTwoSeconds,
+       kTwoSeconds + 1,
+       {160}},
+      {NumberedClip({.frames = 600, .sound = false}), 1'000'000'000'000, kTwoSeconds,
+       30 * media::kSecond, Counting(540, 60)},
+  };
+  for (const auto& [source, length, in, out, frames] : kCases) {
+    const std::string first =
+        test::StoredClip{.path = source, .in = in, .out = out, .length = length}.Record();
+    CStoryProject story;
+    ASSERT_EQ(test::OpenBytes(story, test::ProjectBytes(0x20000, {{first, next}, {}, {}, {}})),
+              ProjectResult::Ok);
+    const OutputSettings settings = SettingsFor(OutputType::Avi);
+    ASSERT_EQ(story.Output(settings), OutputResult::Done);
+    std::vector<int> expected = frames;
+    std::ranges::copy(Counting(30), std::back_inserter(expected));
+    EXPECT_EQ(JudgeFrameNumbers(settings.path), expected) << length << " " << in << " " << out;
+  }
+}
+
 TEST(Output, KeepsBrightnessAndColourThroughRgb) {
   const std::string source = test::MadeByFfmpeg(
       "footage.avi",
