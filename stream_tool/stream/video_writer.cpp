@@ -54,8 +54,9 @@ ErrorCode VideoWriter::Write(StreamKind kind, const PacketContent& packet) {
   kind_ = kind;
   size_t packet_start = pending_.size();
   pending_.Append(packet.payload);
-  if (!FindSequence(packet_start)) return os::kNoError;
-  return WritePending(kHeaderBytes, packet_start, packet.pts);
+  std::optional<int64_t> pts = packet.pts;
+  if (!FindSequence(packet_start, pts)) return os::kNoError;
+  return WritePending(kHeaderBytes, packet_start, pts);
 }
 
 ErrorCode VideoWriter::Finish() {
@@ -67,14 +68,17 @@ ErrorCode VideoWriter::Finish() {
   return error ? error : writer_.Flush();
 }
 
-// Drops what comes before the first sequence header. The packet then starts so much earlier.
-bool VideoWriter::FindSequence(size_t& packet_start) {
+// Drops what comes before the first sequence header. The packet then starts so much earlier. Where
+// a unit began in the packet in front of the header, the packet's stamp was that unit's, and it
+// goes with it.
+bool VideoWriter::FindSequence(size_t& packet_start, std::optional<int64_t>& pts) {
   if (in_sequence_) return true;
   const ByteView bytes = pending_.bytes();
   size_t at = 0;
   for (; (at = FindStartCode(bytes, at)) + kStartCodeBytes <= bytes.size(); ++at) {
     in_sequence_ = bytes[at + 3] == kSequenceHeader;
     if (in_sequence_) break;
+    if (at >= packet_start && MayBeginUnit(bytes[at + 3])) pts.reset();
   }
   pending_.Consume(at);
   packet_start -= std::min(packet_start, at);

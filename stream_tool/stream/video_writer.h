@@ -36,7 +36,7 @@ class VideoWriter {
     int temporal_reference;
   };
 
-  bool FindSequence(size_t& packet_start);
+  bool FindSequence(size_t& packet_start, std::optional<int64_t>& pts);
   ErrorCode WritePending(size_t header_bytes, size_t packet_start, std::optional<int64_t> pts);
   ErrorCode ExamineUnit(ByteView unit, std::optional<int64_t> pts);
   std::optional<bool> Measure(ByteView unit, int64_t pts);

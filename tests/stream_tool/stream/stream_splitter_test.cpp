@@ -382,6 +382,44 @@ TEST(FirstPicture, IsTheFirstShownThatHasItsReference) {
   }
 }
 
+// A stream cut so that its first sequence header lies behind a picture that is left out: the stamp
+// of that packet is the left-out picture's, and gives the first picture kept no time.
+TEST(StreamSplitter, GivesNoPictureTheStampOfOneLeftOut) {
+  using enum PictureType;
+  const Bytes tail(40, 0x77);
+  constexpr int64_t kShown = 900900;  // the first shown picture kept, a B-picture
+  for (const StreamKind kind : {Mpeg1, Mpeg2}) {
+    const auto gop = [&](std::vector<Bytes> front, int64_t pts) {
+      front.insert(front.end(), {SequenceHeader(352, 240), GopHeader(), Picture(2, Intra)});
+      return Packet(kind, kVideoStream, Joined(front), pts);
+    };
+    const auto rest_of_gop = [&](int64_t gop_shown) {
+      return Joined({Packet(kind, kVideoStream,
+                            Joined({Picture(0, Bidirectional), Picture(1, Bidirectional)}),
+                            gop_shown),
+                     Packet(kind, kVideoStream,
+                            Joined({Picture(5, Predicted), Picture(3, Bidirectional),
+                                    Picture(4, Bidirectional)}),
+                            gop_shown + 5 * kPicturePeriod)});
+    };
+    // The picture shown last of the GOP before.
+    const Bytes stream =
+        Joined({gop({tail, Picture(5, Bidirectional)}, kShown - kPicturePeriod), rest_of_gop(kShown),
+                gop({}, kShown + 8 * kPicturePeriod), rest_of_gop(kShown + 6 * kPicturePeriod),
+                gop({}, kShown + 14 * kPicturePeriod), rest_of_gop(kShown + 12 * kPicturePeriod)});
+    os::File input = FileWith("in.mpg", stream), video = FileWith("out.mpv", {});
+    CStreamSplitter splitter(input, video, true);
+    Progress progress;
+    for (ByteView audio; !progress.ended && !splitter.Step(progress, audio);) {
+    }
+    ASSERT_EQ(splitter.Finish(), 0);
+    const FirstPicture& first = *splitter.starts().picture;
+    EXPECT_TRUE(first.decided());
+    EXPECT_EQ(first.pts(), kShown) << int(kind);
+    EXPECT_EQ(PicturesIn(test::ReadBytes(test::TempPath("out.mpv"))), 18) << int(kind);
+  }
+}
+
 TEST(StreamSplitter, WritesTheRepeatPictureBitForBit) {
   // Nine escapes and the code for 32 lead to macroblock 329.
   EXPECT_THAT(
