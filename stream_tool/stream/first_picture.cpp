@@ -31,8 +31,16 @@ void FirstPicture::OnGop(ByteView header) {
 
 void FirstPicture::OnPicture(ByteView header) {
   if (decided_) return;
-  pictures_.push_back({TemporalReference(header), TypeOf(header) != PictureType::Bidirectional,
-                       std::exchange(unit_pts_, std::nullopt)});
+  const int temporal_reference = TemporalReference(header);
+  const std::optional<int64_t> pts = std::exchange(unit_pts_, std::nullopt);
+  // The second field of a frame has the first's temporal reference, and is shown a field later.
+  if (!pictures_.empty() && pictures_.back().temporal_reference == temporal_reference) {
+    Picture& frame = pictures_.back();
+    if (!frame.pts && pts) frame.pts = *pts - half_picture();
+  } else {
+    pictures_.push_back(
+        {temporal_reference, TypeOf(header) != PictureType::Bidirectional, pts});
+  }
   Decide(pictures_.size() >= kMostPictures);
 }
 

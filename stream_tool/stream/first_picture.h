@@ -10,7 +10,8 @@ namespace stream_tool {
 // Tells, from a video's headers in decoding order, the time stamp of the first picture that a
 // decoder shows of it: the first in display order of its first GOP, leaving out the B-pictures that
 // come before the first I- or P-picture, and in a GOP that is not closed also those before the
-// second, which lack the picture that they are predicted from.
+// second, which lack the picture that they are predicted from. The two fields of a frame coded as
+// field pictures count as one picture.
 class FirstPicture {
  public:
   // Each takes the header from its start code on.

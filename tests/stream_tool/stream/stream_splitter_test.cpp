@@ -362,6 +362,17 @@ TEST(FirstPicture, IsTheFirstShownThatHasItsReference) {
       // What comes before the first I- or P-picture has nothing to be predicted from.
       {true, {{0, Bidirectional, 0}, {2, Intra, {}}, {1, Bidirectional, {}}}, 3003},
       {true, {{0, Intra, {}}, {1, Predicted, {}}}, std::nullopt},
+      // Field pictures: a frame's second field has its first's temporal reference, and is no
+      // second picture.
+      {true,
+       {{2, Intra, 90000}, {2, Predicted, {}}, {0, Bidirectional, {}}, {0, Bidirectional, {}},
+        {1, Bidirectional, {}}, {1, Bidirectional, {}}, {5, Predicted, {}}},
+       90000 - 6006},
+      {true,
+       {{2, Intra, {}}, {2, Intra, 91501}, {0, Bidirectional, {}}, {0, Bidirectional, {}},
+        {5, Predicted, {}}},
+       90000 - 6006},
+      {false, {{2, Intra, 90000}, {2, Predicted, {}}, {0, Bidirectional, {}}}, 90000},
   };
   for (const auto& [closed, pictures, pts] : cases) {
     SCOPED_TRACE(testing::Message() << closed << " " << pictures.size());
