@@ -38,8 +38,7 @@ void FirstPicture::OnPicture(ByteView header) {
     Picture& frame = pictures_.back();
     if (!frame.pts && pts) frame.pts = *pts - half_picture();
   } else {
-    pictures_.push_back(
-        {temporal_reference, TypeOf(header) != PictureType::Bidirectional, pts});
+    pictures_.push_back({temporal_reference, TypeOf(header) != PictureType::Bidirectional, pts});
   }
   Decide(pictures_.size() >= kMostPictures);
 }

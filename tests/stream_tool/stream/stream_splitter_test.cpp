@@ -365,11 +365,19 @@ TEST(FirstPicture, IsTheFirstShownThatHasItsReference) {
       // Field pictures: a frame's second field has its first's temporal reference, and is no
       // second picture.
       {true,
-       {{2, Intra, 90000}, {2, Predicted, {}}, {0, Bidirectional, {}}, {0, Bidirectional, {}},
-        {1, Bidirectional, {}}, {1, Bidirectional, {}}, {5, Predicted, {}}},
+       {{2, Intra, 90000},
+        {2, Predicted, {}},
+        {0, Bidirectional, {}},
+        {0, Bidirectional, {}},
+        {1, Bidirectional, {}},
+        {1, Bidirectional, {}},
+        {5, Predicted, {}}},
        90000 - 6006},
       {true,
-       {{2, Intra, {}}, {2, Intra, 91501}, {0, Bidirectional, {}}, {0, Bidirectional, {}},
+       {{2, Intra, {}},
+        {2, Intra, 91501},
+        {0, Bidirectional, {}},
+        {0, Bidirectional, {}},
         {5, Predicted, {}}},
        90000 - 6006},
       {false, {{2, Intra, 90000}, {2, Predicted, {}}, {0, Bidirectional, {}}}, 90000},
@@ -405,19 +413,19 @@ TEST(StreamSplitter, GivesNoPictureTheStampOfOneLeftOut) {
       return Packet(kind, kVideoStream, Joined(front), pts);
     };
     const auto rest_of_gop = [&](int64_t gop_shown) {
-      return Joined({Packet(kind, kVideoStream,
-                            Joined({Picture(0, Bidirectional), Picture(1, Bidirectional)}),
-                            gop_shown),
-                     Packet(kind, kVideoStream,
-                            Joined({Picture(5, Predicted), Picture(3, Bidirectional),
-                                    Picture(4, Bidirectional)}),
-                            gop_shown + 5 * kPicturePeriod)});
+      return Joined(
+          {Packet(kind, kVideoStream,
+                  Joined({Picture(0, Bidirectional), Picture(1, Bidirectional)}), gop_shown),
+           Packet(kind, kVideoStream,
+                  Joined({Picture(5, Predicted), Picture(3, Bidirectional),
+                          Picture(4, Bidirectional)}),
+                  gop_shown + 5 * kPicturePeriod)});
     };
     // The picture shown last of the GOP before.
-    const Bytes stream =
-        Joined({gop({tail, Picture(5, Bidirectional)}, kShown - kPicturePeriod), rest_of_gop(kShown),
-                gop({}, kShown + 8 * kPicturePeriod), rest_of_gop(kShown + 6 * kPicturePeriod),
-                gop({}, kShown + 14 * kPicturePeriod), rest_of_gop(kShown + 12 * kPicturePeriod)});
+    const Bytes stream = Joined(
+        {gop({tail, Picture(5, Bidirectional)}, kShown - kPicturePeriod), rest_of_gop(kShown),
+         gop({}, kShown + 8 * kPicturePeriod), rest_of_gop(kShown + 6 * kPicturePeriod),
+         gop({}, kShown + 14 * kPicturePeriod), rest_of_gop(kShown + 12 * kPicturePeriod)});
     os::File input = FileWith("in.mpg", stream), video = FileWith("out.mpv", {});
     CStreamSplitter splitter(input, video, true);
     Progress progress;
