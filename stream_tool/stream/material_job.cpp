@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "audio_codec/audio_convert.h"
+#include "audio_codec/frame_header.h"
 #include "stream_tool/stream/stream_probe.h"
 #include "stream_tool/stream/stream_splitter.h"
 #include "stream_tool/stream/video_cd_muxer.h"
@@ -18,28 +19,57 @@ constexpr int kVideoCdRate = 44100;
 constexpr int kDvdRate = 48000;
 constexpr int kVideoCdKbps = 224;
 
-// Sound is held back so long, by its stamps, for the picture to tell where it is to begin.
+// Sound is held back so long, by its stamps and by its bytes, for the picture to tell where it is
+// to begin; and so it is moved by no more.
 constexpr int64_t kLongestHeldSound = 3 * kTicksPerSecond;
+
+// Layer I at 448 kbit/s, the most that MPEG sound takes, bounds the bytes held while its own rate
+// is not known.
+constexpr int64_t kMostSoundBytesPerSecond = 448000 / 8;
 
 // Stamps lack the 33rd bit, so a difference is taken modulo 2^32.
 int64_t Between(int64_t from, int64_t to) {
   return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
 }
 
+// The bytes a second of MPEG sound, by its first frame header that another follows where the first
+// one's length ends; nothing where `sound` holds none.
+std::optional<int64_t> SoundBytesPerSecond(ByteView sound) {
+  const auto header_at = [&](size_t at) {
+    return at + kStartCodeBytes <= sound.size()
+               ? audio_codec::ParseFrameHeader(BigEndian(sound.subspan(at, kStartCodeBytes)))
+               : std::nullopt;
+  };
+  for (size_t at = 0; at + kStartCodeBytes <= sound.size(); ++at) {
+    const std::optional<audio_codec::MpaFrameHeader> header = header_at(at);
+    const int bytes = header ? audio_codec::FrameBytes(*header) : 0;
+    if (bytes == 0) continue;
+    const std::optional<audio_codec::MpaFrameHeader> next = header_at(at + bytes);
+    if (next && next->layer == header->layer && next->rate == header->rate) {
+      return int64_t{bytes} * header->rate / audio_codec::FrameSamples(*header);
+    }
+  }
+  return std::nullopt;
+}
+
 // The ticks by which the sound is to move so that it begins with the first picture shown: silence
 // to put in front where positive, sound to leave out where negative; none within half a picture.
-// Nothing while that cannot be told yet. 0 where no stamps tell it, and where the streams' first
-// stamps lie more than a second apart, which is a cut in one of them.
-std::optional<int64_t> SoundShift(const CStreamSplitter::Starts& starts, bool final) {
+// Nothing while that cannot be told yet, which is at most until `held_full`. 0 where no stamps tell
+// it, and where the first picture shown and the sound lie farther apart than the sound held for it,
+// which is a cut in one of the streams.
+std::optional<int64_t> SoundShift(const CStreamSplitter::Starts& starts, bool final,
+                                  bool held_full) {
   if (!starts.sound_came) return final ? std::optional<int64_t>(0) : std::nullopt;
   if (!starts.sound) return 0;
   const FirstPicture& picture = *starts.picture;
   if (!picture.decided()) {
-    const bool held_long = Between(*starts.sound, *starts.latest_sound) > kLongestHeldSound;
+    const bool held_long =
+        held_full || Between(*starts.sound, *starts.latest_sound) > kLongestHeldSound;
     return final || held_long ? std::optional<int64_t>(0) : std::nullopt;
   }
-  if (!picture.pts() || std::abs(Between(*starts.video, *starts.sound)) > kTicksPerSecond) return 0;
+  if (!picture.pts()) return 0;
   const int64_t shift = Between(*picture.pts(), *starts.sound);
+  if (std::abs(shift) > kLongestHeldSound) return 0;
   return std::abs(shift) <= picture.half_picture() ? 0 : shift;
 }
 
@@ -104,7 +134,15 @@ class MaterialJob {
                  ByteView payload, bool final) {
     if (!sound_placed_) {
       held_sound_.Append(payload);
-      const std::optional<int64_t> shift = SoundShift(splitter.starts(), final);
+      // Sound may carry no stamp after its first, and is then held by its bytes alone.
+      if (!sound_bytes_per_second_) {
+        sound_bytes_per_second_ = SoundBytesPerSecond(held_sound_.bytes());
+      }
+      const int64_t most_held = kLongestHeldSound *
+                                sound_bytes_per_second_.value_or(kMostSoundBytesPerSecond) /
+                                kTicksPerSecond;
+      const std::optional<int64_t> shift =
+          SoundShift(splitter.starts(), final, std::ssize(held_sound_.bytes()) > most_held);
       if (!shift) return true;
       sound_placed_ = true;
       const int rate = params_.isMpeg1 ? kVideoCdRate : kDvdRate;
@@ -195,6 +233,7 @@ class MaterialJob {
   std::optional<int> posted_percent_;
   bool sound_placed_ = false;
   CByteBuffer held_sound_;
+  std::optional<int64_t> sound_bytes_per_second_;
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ class MaterialJob : public testing::Test, public JobWindow {
     ASSERT_FALSE(CreateMaterialFiles(test::TempPath() + "/", "out", kind, params_));
     phases_.clear();
     beeps_ = 0;
+    sound_at_half_.reset();
   }
 
   os::ErrorCode Run(const std::string& input, StreamKind kind) {
@@ -45,6 +46,11 @@ class MaterialJob : public testing::Test, public JobWindow {
     }
     EXPECT_GE(value, percent_);
     percent_ = value;
+    if (phases_.back() == 114 && value >= 50 && !sound_at_half_) {
+      std::error_code none_yet;
+      sound_at_half_ = fs::file_size(params_.audioPath, none_yet);
+      if (none_yet) sound_at_half_ = 0;
+    }
     if (phases_.back() == cancel_in_phase_ && value >= 50) cancel_.Set();
   }
   void Beep() override { ++beeps_; }
@@ -61,6 +67,7 @@ class MaterialJob : public testing::Test, public JobWindow {
   std::vector<int> phases_;
   int percent_ = 0;
   int beeps_ = 0;
+  std::optional<uintmax_t> sound_at_half_;  // the size of the sound file half-way through the split
 };
 
 TEST_F(MaterialJob, MakesAVideoCdThatGivesItsMaterialBack) {
@@ -218,6 +225,90 @@ TEST_F(MaterialJob, BeginsTheSoundWithTheFirstPictureShown) {
       EXPECT_TRUE(std::ranges::adjacent_find(decoded, std::greater_equal()) == decoded.end());
     }
   }
+}
+
+// The stamps of the stream's packets of `id`, moved on by `ticks`.
+Bytes WithStampsMoved(Bytes stream, uint8_t id, int64_t ticks) {
+  for (const FoundPacket& packet : PacketsOf(stream)) {
+    if (packet.id != id || !packet.pts) continue;
+    SetTimeAt(stream, packet.pts_offset, *packet.pts + ticks);
+    if (packet.dts) SetTimeAt(stream, packet.pts_offset + 5, *packet.dts + ticks);
+  }
+  return stream;
+}
+
+// Sound that begins farther from the picture than a few seconds tells of a cut in one of the
+// streams, also where a stray picture packet is stamped with the sound: the sound stays as it is.
+// Nearer, the sound follows the stamps.
+TEST_F(MaterialJob, FollowsTheStampsOnlyAsFarAsTheSoundHeldForThem) {
+  const std::string stream = test::DiscStream("ntsc-vcd", 10);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const Bytes sound = ReadBytes(params_.audioPath);
+  constexpr int64_t kMinute = 60 * kTicksPerSecond;
+  for (const auto& [moved, ticks] : {std::pair{kVideoStream, kMinute}, {kAudioStream, kMinute}}) {
+    Bytes far = WithStampsMoved(ReadBytes(stream), moved, ticks);
+    const std::vector<FoundPacket> packets = PacketsOf(far);
+    const auto first = [&](uint8_t id) {
+      return *std::ranges::find(packets, id, &FoundPacket::id);
+    };
+    const Bytes stray =
+        Packet(Mpeg1, kVideoStream, Picture(0, PictureType::Intra), first(kAudioStream).pts);
+    far.insert(far.begin() + first(kVideoStream).offset, stray.begin(), stray.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("far.mpg"), far), Mpeg1), 0) << int(moved);
+    EXPECT_TRUE(ReadBytes(params_.audioPath) == sound) << int(moved);
+  }
+
+  // mplex carries a DVD's pictures more than a second ahead of its sound, so that the first stamps
+  // of a cut stream lie so far apart.
+  const double in_step = [&] {
+    EXPECT_EQ(Run(test::ClickStream("ntsc-dvd", 8, 0), Mpeg2), 0);
+    return ClicksOf(params_.audioPath).at(0);
+  }();
+  for (const auto& [sound_late, first_click] : {std::pair{1.3, 1.3}, {-1.3, 2.002 - 1.3}}) {
+    ASSERT_EQ(Run(test::ClickStream("ntsc-dvd", 8, sound_late), Mpeg2), 0);
+    const std::vector<double> clicks = ClicksOf(params_.audioPath);
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_NEAR(clicks[0], in_step + first_click, 0.04) << sound_late;
+  }
+}
+
+// A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made:
+// each later stamp becomes stuffing in front of the packet's buffer fields.
+std::string SoundStampedOnce(int seconds) {
+  const std::string recipe = "ffmpeg -v error -y -f lavfi -i sine=d=" + std::to_string(seconds) +
+                             " -target ntsc-vcd -vn -threads 1 ";
+  return test::CachedFixture("stamped once.mpg", recipe, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+    Bytes stream = ReadBytes(path);
+    bool first = true;
+    for (const FoundPacket& packet : PacketsOf(stream)) {
+      if (packet.id != kAudioStream || !packet.pts || std::exchange(first, false)) continue;
+      constexpr size_t kBufferFieldBytes = 2;
+      const size_t buffer_fields = packet.pts_offset - kBufferFieldBytes;
+      const bool has_buffer_fields = stream[buffer_fields] >> 6 == 1;
+      Bytes header(4, 0xFF);
+      if (has_buffer_fields) {
+        header.insert(header.end(), &stream[buffer_fields], &stream[packet.pts_offset]);
+      }
+      header.push_back(0x0F);
+      std::ranges::copy(header,
+                        stream.begin() + (has_buffer_fields ? buffer_fields : packet.pts_offset));
+    }
+    test::WriteBytes(path, stream);
+  });
+}
+
+// Sound is held for the picture by its bytes too, not only by its stamps: the sound file grows as
+// the stream is split, and holds all of it in the end.
+TEST_F(MaterialJob, HoldsSoundWithoutStampsOnlyAFewSeconds) {
+  const std::string stream = SoundStampedOnce(30);
+  const std::vector<FoundPacket> packets = PacketsOf(ReadBytes(stream));
+  EXPECT_EQ(std::ranges::count_if(packets, [](const FoundPacket& p) { return p.pts.has_value(); }),
+            1);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  ASSERT_TRUE(sound_at_half_);
+  EXPECT_GT(*sound_at_half_, 200000);
+  EXPECT_NEAR(fs::file_size(params_.audioPath), 30 * 224000 / 8, 20000);
 }
 
 TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {
