@@ -35,12 +35,13 @@ int64_t Between(int64_t from, int64_t to) {
 // The bytes a second of MPEG sound, by its first frame header that another follows where the first
 // one's length ends; nothing where `sound` holds none.
 std::optional<int64_t> SoundBytesPerSecond(ByteView sound) {
+  constexpr size_t kHeaderBytes = audio_codec::kHeaderBits / 8;
   const auto header_at = [&](size_t at) {
-    return at + kStartCodeBytes <= sound.size()
-               ? audio_codec::ParseFrameHeader(BigEndian(sound.subspan(at, kStartCodeBytes)))
+    return at + kHeaderBytes <= sound.size()
+               ? audio_codec::ParseFrameHeader(BigEndian(sound.subspan(at, kHeaderBytes)))
                : std::nullopt;
   };
-  for (size_t at = 0; at + kStartCodeBytes <= sound.size(); ++at) {
+  for (size_t at = 0; at + kHeaderBytes <= sound.size(); ++at) {
     const std::optional<audio_codec::MpaFrameHeader> header = header_at(at);
     const int bytes = header ? audio_codec::FrameBytes(*header) : 0;
     if (bytes == 0) continue;
