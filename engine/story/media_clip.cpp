@@ -64,17 +64,20 @@ void CMediaClip::Refresh() {
   }
 }
 
-// A stored length is trusted while it lies within the file, as far as the file's header tells;
-// measuring the video reads the whole file. One under a frame cannot be a video's, and one past
-// the file's end would show its last frame over and over.
+// A stored length is trusted while it lies within the file's video, as far as the file tells
+// without being read through, and wherever it tells nothing; measuring the video reads the whole
+// file. One under a frame cannot be a video's, and one past the video's end would show its last
+// frame over and over, as where the sound runs on after the pictures.
 void CMediaClip::CheckLength() {
-  // The header may end within the last frame, or tell the length of the sound.
+  // The file's length may end within the last frame.
   constexpr Time kHeaderSlack = media::kFramePeriod;
   if (video_checked_) return;
   const std::optional<media::FileSummary> file = media::SummariseFile(path_);
   if (!file || file->picture_size.width <= 0) return;
   video_checked_ = true;
-  if (length_ >= media::kFramePeriod && length_ <= file->duration + kHeaderSlack) return;
+  const bool within_video =
+      file->video_duration <= 0 || length_ <= file->video_duration + kHeaderSlack;
+  if (length_ >= media::kFramePeriod && within_video) return;
   CMediaClip measured;
   if (measured.Open(path_, false, false) != 0) return;
   if (length_ < media::kFramePeriod || length_ > measured.length_) length_ = measured.length_;

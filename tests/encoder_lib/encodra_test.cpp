@@ -256,18 +256,22 @@ TEST(Encodra, ASourceThatFailsOnTheWayAborts) {
 }
 
 // A host that uses the codec libraries itself keeps its own log level through every way a
-// conversion ends, overlapping ones too, and hears nothing of a damaged source.
+// conversion ends, overlapping ones too, and hears nothing of a damaged source. A level that it
+// sets while a conversion runs is its own too.
 TEST(Encodra, LeavesItsHostTheLogLevelItHadAndPrintsNothing) {
-  test::Bytes damaged = test::ReadBytes(NumberedClip({.sound = false}));
+  const std::string clean = NumberedClip({.sound = false});
+  test::Bytes damaged = test::ReadBytes(clean);
   // As a bad sector would: the middle of the pictures, with the file's headers and index whole.
   for (size_t at = damaged.size() * 2 / 5; at < damaged.size() * 3 / 5; at += 7)
     damaged[at] ^= 0x5A;
   const std::string source = test::WriteBytes(TempPath("damaged.avi"), damaged);
   const test::CommandResult result =
       test::RunCommand(Quoted(os::ShippedFilePath("encodra_log_host")) + " " + Quoted(source) +
-                       " " + Quoted(TempPath()));
+                       " " + Quoted(TempPath()) + " " + Quoted(clean));
   ASSERT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, "0 kept\n0 kept\n5 kept\n2 kept\n5 5 kept\n");
+  // 16 is the libraries' error level, 32 their information level.
+  EXPECT_EQ(result.out,
+            "0 kept\n0 kept\n5 kept\n2 kept\n5 5 kept\n0 reported level 16\n0 level 32\n");
   std::string own;
   for (int call = 0; call < 5; ++call) own += "the host's own warning\n";
   EXPECT_EQ(result.err, own);

@@ -1,8 +1,10 @@
-/* encodra_log_host SOURCE FOLDER: a program that uses the codec libraries itself, at the warning
- * level, and converts SOURCE into FOLDER with Encodra: twice, once cancelled, once from a source
- * that is not there, and twice at once on two threads. After each it prints the result and whether
- * it finds its level kept on one line, logs a warning of its own and sets its level back, as a host
- * that finds it changed would. */
+/* encodra_log_host SOURCE FOLDER CLEAN: a program that uses the codec libraries itself, at the
+ * warning level, and converts SOURCE into FOLDER with Encodra: twice, once cancelled, once from a
+ * source that is not there, and twice at once on two threads. After each it prints the result and
+ * whether it finds its level kept on one line, logs a warning of its own and sets its level back,
+ * as a host that finds it changed would. Then, at the information level, it converts CLEAN once
+ * with a callback that sets the error level and once with none, and prints the level it has after
+ * each. */
 
 #include <encodra.h>
 #include <libavutil/log.h>
@@ -11,12 +13,24 @@
 #include <string.h>
 
 static const char* source;
+static const char* clean;
 static char folder[4096];
 
 static int Cancel(int done, int total) {
   (void)done;
   (void)total;
   return 0;
+}
+
+/* A host that changes its own level while a conversion runs. */
+static int reported;
+
+static int SetErrorLevel(int done, int total) {
+  (void)done;
+  (void)total;
+  reported = 1;
+  av_log_set_level(AV_LOG_ERROR);
+  return 1;
 }
 
 /* The two threads: the first ends while the second converts. */
@@ -88,8 +102,9 @@ static void Found(int result) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3 || strlen(argv[2]) >= sizeof folder) return 64;
+  if (argc != 4 || strlen(argv[2]) >= sizeof folder) return 64;
   source = argv[1];
+  clean = argv[3];
   strcpy(folder, argv[2]);
   av_log_set_level(AV_LOG_WARNING);
 
@@ -110,5 +125,13 @@ int main(int argc, char** argv) {
   pthread_join(threads[1], NULL);
   printf("%d ", first);
   Found(second);
+
+  av_log_set_level(AV_LOG_INFO);
+  const int changed_result = DirectShowToMpeg(clean, Destination("changed.mpg"), SetErrorLevel);
+  printf("%d %s level %d\n", changed_result, reported ? "reported" : "unreported",
+         av_log_get_level());
+  av_log_set_level(AV_LOG_INFO);
+  const int unchanged_result = DirectShowToMpeg(clean, Destination("unchanged.mpg"), NULL);
+  printf("%d level %d\n", unchanged_result, av_log_get_level());
   return 0;
 }

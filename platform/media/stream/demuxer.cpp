@@ -81,9 +81,8 @@ bool Demuxer::IsFormat(std::initializer_list<std::string_view> names) const {
   return format_ && std::ranges::count(names, format_->iformat->name) > 0;
 }
 
-Time Demuxer::duration() const {
-  if (!format_ || format_->duration <= 0) return 0;
-  return av_rescale(format_->duration, kSecond, AV_TIME_BASE);
+AVDurationEstimationMethod Demuxer::duration_estimation() const {
+  return format_ ? format_->duration_estimation_method : AVFMT_DURATION_FROM_BITRATE;
 }
 
 HRESULT Demuxer::Read(AVPacket& packet, int stream_index) {

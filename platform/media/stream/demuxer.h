@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/media/media_time.h"
 #include "platform/media/stream/ffmpeg.h"
 #include "platform/os/file.h"
 #include "platform/os/hresult.h"
@@ -33,8 +32,8 @@ class Demuxer {
   AVRational GuessFrameRate() const;
 
   bool IsFormat(std::initializer_list<std::string_view> names) const;
-  // As the container tells, perhaps estimated; 0 when it does not.
-  Time duration() const;
+  // How the container came by the lengths of its streams.
+  AVDurationEstimationMethod duration_estimation() const;
   int64_t file_size() const { return file_size_; }
 
   // Negative from the moment that the file could not be read.

@@ -1,15 +1,103 @@
 #include "platform/media/stream/file_summary.h"
 
+#include <algorithm>
+
 #include "platform/media/stream/demuxer.h"
 
 namespace media {
+namespace {
+
+// Stamps that are off by less say nothing of the order of the file.
+constexpr Time kStampTolerance = kSecond;
+// Where the stamps of a stream are looked at to see that they run on through the file.
+constexpr int kStampSamples = 3;
+
+Time TimeOf(int64_t stamp, const AVStream& stream) {
+  return av_rescale_q(stamp, stream.time_base, {1, static_cast<int>(kSecond)});
+}
+
+int64_t StampOf(Time time, const AVStream& stream) {
+  return av_rescale_q(time, {1, static_cast<int>(kSecond)}, stream.time_base);
+}
+
+Time StartOf(const AVStream& stream) {
+  return stream.start_time == AV_NOPTS_VALUE ? 0 : TimeOf(stream.start_time, stream);
+}
+
+// From the stream's start, as its header tells or as estimated from the stamps at the file's two
+// ends; 0 for a length that is only guessed from the file's size.
+Time ToldDuration(const Demuxer& demuxer, const AVStream& stream) {
+  if (demuxer.duration_estimation() == AVFMT_DURATION_FROM_BITRATE) return 0;
+  return stream.duration == AV_NOPTS_VALUE ? 0 : std::max<Time>(TimeOf(stream.duration, stream), 0);
+}
+
+// The first stamp of the stream after a byte of the file, from the stream's start.
+std::optional<Time> StampAfter(Demuxer& demuxer, int index, int64_t position) {
+  if (!demuxer.SeekToByte(position)) return std::nullopt;
+  const Owned<AVPacket> packet = NewPacket();
+  while (demuxer.Read(*packet, index) == S_OK) {
+    if (packet->pts != AV_NOPTS_VALUE) {
+      return TimeOf(packet->pts, demuxer.stream(index)) - StartOf(demuxer.stream(index));
+    }
+  }
+  return std::nullopt;
+}
+
+// The two ends tell the length of the last recording only where two were joined and the stamps
+// begin again part-way.
+bool StampsRunOn(Demuxer& demuxer, int index, Time duration) {
+  Time before = 0;
+  for (int sample = 1; sample <= kStampSamples; ++sample) {
+    const std::optional<Time> stamp =
+        StampAfter(demuxer, index, demuxer.file_size() * sample / (kStampSamples + 1));
+    if (!stamp) continue;
+    if (*stamp < before - kStampTolerance || *stamp > duration + kStampTolerance) return false;
+    before = std::max(before, *stamp);
+  }
+  return true;
+}
+
+// The end of the stream's last packet, from the stream's start, looking back from the end that the
+// file tells for all its streams; 0 when no packet is found.
+Time EndOfLastPacket(Demuxer& demuxer, int index, Time told) {
+  constexpr Time kFirstLook = 4 * kSecond;
+  const AVStream& stream = demuxer.stream(index);
+  const Owned<AVPacket> packet = NewPacket();
+  for (Time back = kFirstLook;; back *= 2) {
+    const Time from = std::max<Time>(told - back, 0);
+    if (!demuxer.SeekToStamp(index, StampOf(StartOf(stream) + from, stream))) return 0;
+    std::optional<int64_t> end;
+    while (demuxer.Read(*packet, index) == S_OK) {
+      if (packet->pts == AV_NOPTS_VALUE) continue;
+      end = std::max(end.value_or(packet->pts), packet->pts + packet->duration);
+    }
+    if (end) return std::max<Time>(TimeOf(*end, stream) - StartOf(stream), 0);
+    if (from == 0) return 0;
+  }
+}
+
+Time VideoDuration(Demuxer& demuxer) {
+  const int video = demuxer.video_stream();
+  const Time told = ToldDuration(demuxer, demuxer.stream(video));
+  if (told <= 0) return 0;
+  if (demuxer.duration_estimation() == AVFMT_DURATION_FROM_PTS) {
+    return StampsRunOn(demuxer, video, told) ? told : 0;
+  }
+  // An ASF header tells one length for all the streams: the longest one's.
+  if (demuxer.IsFormat({"asf"}) && demuxer.audio_stream() != kNoStream) {
+    const Time end = EndOfLastPacket(demuxer, video, told);
+    if (end > 0) return std::min(end, told);
+  }
+  return told;
+}
+
+}  // namespace
 
 std::optional<FileSummary> SummariseFile(const std::string& path) {
   Demuxer demuxer;
   if (Failed(demuxer.Open(path))) return std::nullopt;
   FileSummary summary;
   summary.has_sound = demuxer.audio_stream() != kNoStream;
-  summary.duration = demuxer.duration();
   if (demuxer.video_stream() == kNoStream) return summary;
 
   const AVCodecParameters& video = *demuxer.stream(demuxer.video_stream()).codecpar;
@@ -18,6 +106,7 @@ std::optional<FileSummary> SummariseFile(const std::string& path) {
     if (video.codec_id == AV_CODEC_ID_MPEG1VIDEO) summary.mpeg_version = 1;
     if (video.codec_id == AV_CODEC_ID_MPEG2VIDEO) summary.mpeg_version = 2;
   }
+  summary.video_duration = VideoDuration(demuxer);
   return summary;
 }
 

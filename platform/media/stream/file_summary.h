@@ -8,12 +8,14 @@
 
 namespace media {
 
-// What the beginning of a media file tells.
+// What a media file tells without being read through.
 struct FileSummary {
   int mpeg_version = 0;    // 1 or 2 for an MPEG file with video of that kind, else 0.
   os::Size picture_size;   // Empty without video.
   bool has_sound = false;  // That can be decoded.
-  Time duration = 0;       // As the container tells, perhaps estimated; 0 when it does not.
+  // The video's own length, from the container's header or from the stamps at the file's two
+  // ends; 0 where it tells none, as in a bare video stream or where the stamps begin again.
+  Time video_duration = 0;
 };
 
 // Nothing for a file that is no media file.

@@ -32,7 +32,8 @@ QuietLibraries::QuietLibraries() {
 QuietLibraries::~QuietLibraries() {
   HostLevel& level = TheHostLevel();
   const std::scoped_lock lock(level.mutex);
-  if (--level.guards == 0) av_log_set_level(level.found);
+  // A level that the host has set since is its own to keep.
+  if (--level.guards == 0 && av_log_get_level() == AV_LOG_QUIET) av_log_set_level(level.found);
 }
 
 }  // namespace media

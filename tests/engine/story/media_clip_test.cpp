@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/picture/keyed_overlay.h"
 #include "tests/engine/story/hand_made_project.h"
@@ -175,6 +176,42 @@ TEST(MediaClip, HoldsAWholeFrameOfItsFileWhateverWasStored) {
     EXPECT_EQ(clip.GetLength(), held_length) << file << " " << length;
     EXPECT_EQ(clip.GetInPoint(), held_in) << file << " " << length;
     EXPECT_EQ(clip.GetOutPoint(), held_out) << file << " " << length;
+  }
+}
+
+// Where the sound runs on after the pictures, the file's length is the sound's, and the video's
+// own bounds a stored length. Where the file tells no length of its video, as a bare video stream
+// or two recordings joined end to end, a stored length is trusted and the file not read through.
+TEST(MediaClip, HoldsAStoredLengthToTheVideoThatItsFileTells) {
+  constexpr media::Time kVideo = 600 * kFrame;
+  const std::string sound_runs_on = "-af apad=pad_dur=3";
+  test::Bytes joined = test::ReadBytes(test::NumberedClip({.kind = ClipKind::Dvd, .frames = 300}));
+  std::ranges::copy(test::ReadBytes(test::NumberedClip(
+                        {.kind = ClipKind::Dvd, .frames = 300, .first_number = 300})),
+                    std::back_inserter(joined));
+  const struct {
+    std::string file;
+    media::Time length, held_length;
+  } kCases[] = {
+      {test::NumberedClip({.kind = ClipKind::Dvd, .frames = 600, .options = sound_runs_on}),
+       23 * kSecond, kVideo},
+      {test::NumberedClip({.kind = ClipKind::Asf, .frames = 600, .options = sound_runs_on}),
+       23 * kSecond, kVideo},
+      {test::NumberedClip({.kind = ClipKind::Mp4, .frames = 600, .options = sound_runs_on}),
+       23 * kSecond, kVideo},
+      {test::NumberedClip({.kind = ClipKind::Dvd, .frames = 600, .options = sound_runs_on}), kVideo,
+       kVideo},
+      {test::NumberedClip({.kind = ClipKind::Mpv, .frames = 600}), 23 * kSecond, 23 * kSecond},
+      {test::WriteBytes(TempPath("joined.mpg"), joined), 23 * kSecond, 23 * kSecond},
+  };
+  for (const auto& [file, length, held_length] : kCases) {
+    const test::StoredClip stored = {
+        .path = file, .in = 19 * kSecond, .out = 23 * kSecond, .length = length};
+    CMediaClip clip;
+    ASSERT_TRUE(clip.ReadRecordV2(os::AsBytes(stored.Record()), false));
+    EXPECT_EQ(clip.GetLength(), held_length) << file << " " << length;
+    EXPECT_EQ(clip.GetInPoint(), 19 * kSecond) << file << " " << length;
+    EXPECT_EQ(clip.GetOutPoint(), std::min(held_length, 23 * kSecond)) << file << " " << length;
   }
 }
 

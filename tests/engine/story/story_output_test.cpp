@@ -153,7 +153,7 @@ TEST(Output, RendersAFrameOfEachStoredClipWhosePointsHoldNone) {
 }
 
 // A stored length that cannot be the file's, or points less than a frame apart, still leave the
-// clip a frame; a stored length past the file's end shows no frame twice.
+// clip a frame; a stored length past the end of the file's video shows no frame twice.
 TEST(Output, RendersOnlyFramesThatAStoredClipsFileHas) {
   constexpr media::Time kTwoSeconds = 2 * media::kSecond;
   const std::string next =
@@ -175,6 +175,9 @@ TEST(Output, RendersOnlyFramesThatAStoredClipsFileHas) {
        {160}},
       {NumberedClip({.frames = 600, .sound = false}), 1'000'000'000'000, kTwoSeconds,
        30 * media::kSecond, Counting(540, 60)},
+      // The sound runs on for three seconds after the pictures, and the file's length is its.
+      {NumberedClip({.kind = ClipKind::Dvd, .frames = 600, .options = "-af apad=pad_dur=3"}),
+       23 * media::kSecond, 19 * media::kSecond, 23 * media::kSecond, Counting(31, 569)},
   };
   for (const auto& [source, length, in, out, frames] : kCases) {
     const std::string first =
