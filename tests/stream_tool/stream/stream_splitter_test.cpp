@@ -157,9 +157,10 @@ StreamKind KindOf(const std::string& path, StreamStart* start = nullptr) {
 }
 
 // The stream with the length of its first system header damaged.
-Bytes WithDamagedSystemHeader(Bytes stream) {
+Bytes WithDamagedSystemHeader(Bytes stream, int length = 0xFFFF) {
   const size_t header = OffsetsOf(stream, kSystemHeader).at(0);
-  stream[header + 4] = stream[header + 5] = 0xFF;
+  stream[header + 4] = static_cast<uint8_t>(length >> 8);
+  stream[header + 5] = static_cast<uint8_t>(length);
   return stream;
 }
 
@@ -566,9 +567,28 @@ TEST(StreamSplitter, PassesOverNoPacketForADamagedLength) {
   EXPECT_TRUE(Split(Joined({pack, damaged, stuffed_packet, pack, second_packet}), false).video ==
               Joined({stuffed, second}));
 
-  // A VideoCD loses no picture to its system header's.
+  // Nor one of a system header or padding that would run over a pack header, though it ends in
+  // zero stuffing that runs up to one.
+  const Bytes first_stuffed = Joined({first, Bytes(200, 0)});
+  const Bytes stuffed_first_packet = Packet(Mpeg1, kVideoStream, first_stuffed),
+              zeros_packet = Packet(Mpeg1, kVideoStream, Bytes(200, 0));
+  for (const Bytes& item : {system_header, padding}) {
+    const size_t into_zeros =
+        item.size() + stuffed_first_packet.size() + pack.size() + zeros_packet.size() / 2;
+    const Bytes damaged_item = with_length(item, static_cast<int>(into_zeros - kPacketPrefixBytes));
+    const Bytes stream =
+        Joined({pack, damaged_item, stuffed_first_packet, pack, zeros_packet, pack, second_packet});
+    EXPECT_TRUE(Split(stream, false).video == Joined({first_stuffed, Bytes(200, 0), second}))
+        << int(item[3]);
+  }
+
+  // A VideoCD loses no picture to its system header's, nor one whose video is mostly stuffing.
   const Bytes vcd = test::ReadBytes(test::DiscStream("ntsc-vcd", 20));
   EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(vcd)).video), 600);
+  const Bytes plain = test::ReadBytes(test::PlainDiscStream("ntsc-vcd", 20));
+  for (const int length : {13224, 30000, 48259, 0xFFFF}) {
+    EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(plain, length)).video), 600) << length;
+  }
 }
 
 TEST(StreamSplitter, PausesInSilenceAndFailsWhenTheInputShrinks) {
