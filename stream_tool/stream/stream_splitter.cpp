@@ -54,7 +54,7 @@ bool HoldsPackHeader(ByteView bytes) {
 
 CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps,
                                  const StreamStart& start)
-    : reader_(input, kChunkBytes), before_stream_(start.first_pack), video_(video, fill_gaps) {
+    : reader_(input, kChunkBytes), before_stream_(start.begin()), video_(video, fill_gaps) {
   if (start.first_sector) sectors_.emplace(*start.first_sector);
 }
 

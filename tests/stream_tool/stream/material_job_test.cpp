@@ -134,6 +134,26 @@ TEST_F(MaterialJob, LosesNoPictureToADamagedLength) {
   }
 }
 
+// A stream cut inside its first pack, where ffmpeg's muxers write a system header in front of the
+// first video packet, gives the whole stream's material.
+TEST_F(MaterialJob, TakesAllOfAStreamCutInItsFirstPack) {
+  for (const auto& [format, kind] : {std::pair{"mpeg", Mpeg1}, {"vob", Mpeg2}}) {
+    const std::string path = test::MuxedStream(format, 4);
+    ASSERT_EQ(Run(path, kind), 0);
+    const auto material = [&] {
+      std::vector<Bytes> files = {ReadBytes(params_.videoPath), ReadBytes(params_.audioPath)};
+      if (kind == Mpeg1) files.push_back(ReadBytes(params_.systemPath));
+      return files;
+    };
+    const std::vector<Bytes> whole = material();
+    const Bytes stream = ReadBytes(path);
+    constexpr size_t kIntoSystemHeader = 17;
+    const Bytes cut(stream.begin() + kIntoSystemHeader, stream.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), kind), 0);
+    EXPECT_TRUE(material() == whole) << format;
+  }
+}
+
 // The picture ends with the sound, at 25 pictures a second as at 29.97.
 TEST_F(MaterialJob, StampsAVideoCdAtItsPictureRate) {
   for (const char* target : {"pal-vcd", "ntsc-vcd"}) {
