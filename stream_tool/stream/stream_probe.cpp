@@ -43,7 +43,9 @@ ErrorCode CStreamProbe::Probe(StreamKind& kind) {
   }
   // The file may end inside the packet, or in zero bytes behind it.
   if (kind == StreamKind::Unknown && !broken_) kind = packet_kind_;
-  if (kind != StreamKind::Unknown) start_.first_pack = first_pack_.value_or(0);
+  if (kind != StreamKind::Unknown) {
+    start_ = {start_.first_sector, first_pack_.value_or(0), lead_in_};
+  }
   return os::kNoError;
 }
 
@@ -62,11 +64,21 @@ StreamKind CStreamProbe::Scan() {
       // is passed over; from there on the packs have to follow on from each other.
       at = FindStartCode(bytes, at);
       if (at + kStartCodeBytes >= bytes.size()) break;
+      const int64_t offset = scanned_ + static_cast<int64_t>(at);
       if (bytes[at + 3] != kPackStart || !IsPackHeader(bytes[at + 4])) {
+        if (!first_pack_ && bytes[at + 3] >= kSystemHeader) {
+          if (at + kPacketPrefixBytes > bytes.size()) break;
+          OnItemBeforePacks(offset, kPacketPrefixBytes + BigEndian(bytes.subspan(at + 4, 2)));
+        }
         ++at;
         continue;
       }
-      if (!first_pack_) first_pack_ = scanned_ + static_cast<int64_t>(at);
+      if (!first_pack_) {
+        first_pack_ = offset;
+        const auto lead_in = lead_ins_.find(offset);
+        if (lead_in != lead_ins_.end()) lead_in_ = offset - lead_in->second;
+        lead_ins_.clear();
+      }
     }
     const ByteView rest = bytes.subspan(at);
     if (rest[0] != 0 || rest[1] != 0 || rest[2] != 1) {
@@ -96,6 +108,16 @@ StreamKind CStreamProbe::Scan() {
   unscanned_.Consume(at);
   scanned_ += static_cast<int64_t>(at);
   return StreamKind::Unknown;
+}
+
+void CStreamProbe::OnItemBeforePacks(int64_t offset, size_t length) {
+  // Items that end here may lead on to this one; none that end before it can lead on any more.
+  const auto before = lead_ins_.find(offset);
+  const int64_t first = before != lead_ins_.end() ? before->second : offset;
+  lead_ins_.erase(lead_ins_.begin(), lead_ins_.upper_bound(offset));
+  // Of items that lead to the same place, the first to begin is taken.
+  const auto [end, added] = lead_ins_.emplace(offset + static_cast<int64_t>(length), first);
+  if (!added) end->second = std::min(end->second, first);
 }
 
 std::optional<size_t> CStreamProbe::LengthOfItem(ByteView item) {

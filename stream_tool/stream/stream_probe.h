@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "stream_tool/stream/cdxa_sectors.h"
 #include "stream_tool/stream/chunk_io.h"
 #include "stream_tool/stream/mpeg_syntax.h"
@@ -12,7 +14,8 @@ namespace stream_tool {
 // of the items in between, with nothing but zero bytes between them, and lead on to the next pack
 // header the same way: the bytes of a packet's start turn up by chance in other kinds of file. What
 // comes before the first pack header is passed over, as is the frame of each sector in a VideoCD's
-// track file. Where a damaged length breaks the packs, the next pack header is sought.
+// track file; but whole packets in front of it whose lengths lead up to it belong to the stream.
+// Where a damaged length breaks the packs, the next pack header is sought.
 class CStreamProbe {
  public:
   explicit CStreamProbe(os::File& file);
@@ -34,6 +37,9 @@ class CStreamProbe {
   // while more of it is needed. Anything else breaks the structure.
   std::optional<size_t> LengthOfItem(ByteView item);
 
+  // Takes note of an item with a length, at `offset` in front of the first pack header.
+  void OnItemBeforePacks(int64_t offset, size_t length);
+
   CChunkReader reader_;
   std::optional<CdxaSectors> sectors_;
   CByteBuffer unscanned_;
@@ -44,6 +50,10 @@ class CStreamProbe {
   size_t unread_ = 0;      // bytes of the last item that are still to come
   int64_t scanned_ = 0;    // bytes of the stream before those unscanned
   std::optional<int64_t> first_pack_;
+  // In front of the first pack header: where items end that follow on from each other exactly, and
+  // where the first of them begins.
+  std::map<int64_t, int64_t> lead_ins_;
+  int64_t lead_in_ = 0;
   StreamKind packet_kind_ = StreamKind::Unknown;  // of the packet just passed, if it is stream 0's
 };
 

@@ -36,11 +36,25 @@ std::optional<bool> StartCodeFollows(ByteView bytes, size_t end, bool input_ende
   return rest[zeros + 1] >= kProgramEnd;
 }
 
+// A system header or padding packet never holds a pack header, so one whose length runs over one
+// is damaged, whatever stands behind its end: often the video's zero stuffing up to a later pack.
+// `bytes` begin with the item, and may hold only part of it.
+bool HoldsPackHeader(ByteView bytes) {
+  if (bytes[3] != kSystemHeader && bytes[3] != kPaddingStream) return false;
+  const size_t length = kPacketPrefixBytes + BigEndian(bytes.subspan(kStartCodeBytes, 2));
+  const ByteView extent = bytes.first(std::min(length, bytes.size()));
+  for (size_t at = FindStartCode(extent, 0); at + kStartCodeBytes <= extent.size();
+       at = FindStartCode(extent, at + 1)) {
+    if (extent[at + 3] == kPackStart) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CStreamSplitter::CStreamSplitter(os::File& input, os::File& video, bool fill_gaps,
                                  const StreamStart& start)
-    : reader_(input, kChunkBytes), before_stream_(start.first_pack), video_(video, fill_gaps) {
+    : reader_(input, kChunkBytes), before_stream_(start.begin()), video_(video, fill_gaps) {
   if (start.first_sector) sectors_.emplace(*start.first_sector);
 }
 
@@ -87,8 +101,10 @@ ErrorCode CStreamSplitter::Parse() {
     // and the video layer's stray start codes have no length field.
     bool trusted = true;
     if (!kept && code >= kSystemHeader) {
-      const std::optional<bool> follows =
-          length ? StartCodeFollows(bytes, *length, reader_.at_end()) : std::nullopt;
+      std::optional<bool> follows = false;
+      if (!HoldsPackHeader(bytes)) {
+        follows = length ? StartCodeFollows(bytes, *length, reader_.at_end()) : std::nullopt;
+      }
       if (!follows && !reader_.at_end()) return os::kNoError;
       // One that runs past the end of the input has no start code behind it either.
       trusted = follows.value_or(false);

@@ -52,7 +52,7 @@ class CStreamSplitter {
   CChunkReader reader_;
   std::optional<CdxaSectors> sectors_;
   CByteBuffer sectors_read_;
-  int64_t before_stream_;  // bytes still to come before the first pack header
+  int64_t before_stream_;  // bytes still to come before the stream begins
   VideoWriter video_;
   CByteBuffer unparsed_;
   CByteBuffer audio_;

@@ -124,16 +124,41 @@ TEST_F(MaterialJob, TakesTheSameMaterialFromAVideoCdTrackFile) {
   EXPECT_GT(video.size(), 2000000);
 }
 
-// What the damaged length of a system header passes over is read all the same.
+// What the damaged length of a system header passes over is read all the same, also where it ends
+// in the zero bytes that stuff plain pictures up to the rate.
 TEST_F(MaterialJob, LosesNoPictureToADamagedLength) {
-  Bytes vcd = ReadBytes(test::DiscStream("ntsc-vcd", 20));
-  const size_t header = OffsetsOf(vcd, kSystemHeader).at(0);
-  vcd[header + 4] = vcd[header + 5] = 0xFF;
-  ASSERT_EQ(Run(test::WriteBytes(test::TempPath("in.mpg"), vcd), Mpeg1), 0);
-  EXPECT_EQ(test::OutputOf("ffprobe -v error -count_frames -show_entries stream=nb_read_frames "
-                           "-of csv=p=0 " +
-                           params_.videoPath),
-            "600\n");
+  for (const std::string& path :
+       {test::DiscStream("ntsc-vcd", 20), test::PlainDiscStream("ntsc-vcd", 20)}) {
+    Bytes vcd = ReadBytes(path);
+    const size_t header = OffsetsOf(vcd, kSystemHeader).at(0);
+    vcd[header + 4] = vcd[header + 5] = 0xFF;
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("in.mpg"), vcd), Mpeg1), 0);
+    EXPECT_EQ(test::OutputOf("ffprobe -v error -count_frames -show_entries stream=nb_read_frames "
+                             "-of csv=p=0 " +
+                             params_.videoPath),
+              "600\n")
+        << path;
+  }
+}
+
+// A stream cut inside its first pack, where ffmpeg's muxers write a system header in front of the
+// first video packet, gives the whole stream's material.
+TEST_F(MaterialJob, TakesAllOfAStreamCutInItsFirstPack) {
+  for (const auto& [format, kind] : {std::pair{"mpeg", Mpeg1}, {"vob", Mpeg2}}) {
+    const std::string path = test::MuxedStream(format, 4);
+    ASSERT_EQ(Run(path, kind), 0);
+    const auto material = [&] {
+      std::vector<Bytes> files = {ReadBytes(params_.videoPath), ReadBytes(params_.audioPath)};
+      if (kind == Mpeg1) files.push_back(ReadBytes(params_.systemPath));
+      return files;
+    };
+    const std::vector<Bytes> whole = material();
+    const Bytes stream = ReadBytes(path);
+    constexpr size_t kIntoSystemHeader = 17;
+    const Bytes cut(stream.begin() + kIntoSystemHeader, stream.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), kind), 0);
+    EXPECT_TRUE(material() == whole) << format;
+  }
 }
 
 // The picture ends with the sound, at 25 pictures a second as at 29.97.

@@ -157,9 +157,10 @@ StreamKind KindOf(const std::string& path, StreamStart* start = nullptr) {
 }
 
 // The stream with the length of its first system header damaged.
-Bytes WithDamagedSystemHeader(Bytes stream) {
+Bytes WithDamagedSystemHeader(Bytes stream, int length = 0xFFFF) {
   const size_t header = OffsetsOf(stream, kSystemHeader).at(0);
-  stream[header + 4] = stream[header + 5] = 0xFF;
+  stream[header + 4] = static_cast<uint8_t>(length >> 8);
+  stream[header + 5] = static_cast<uint8_t>(length);
   return stream;
 }
 
@@ -247,30 +248,88 @@ TEST(StreamProbe, PassesOverTheSectorFrameOnlyInAVideoCdTrack) {
   EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("other.dat"), other)), Unknown);
 }
 
-// Every packet behind the first pack header that a cut leaves whole becomes material, the video
-// from its first sequence header on, and nothing in front of it.
-TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
-  const Bytes dvd = test::ReadBytes(test::DiscStream("ntsc-dvd", 4));
-  ASSERT_GT(dvd.size(), 1100000);
-  for (const size_t cut : {1, 100, 2049, 1000000}) {
-    SCOPED_TRACE(cut);
-    const Bytes rest(dvd.begin() + cut, dvd.end());
-    StreamStart start;
-    EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("cut.mpg"), rest), &start), Mpeg2);
-    const size_t first_pack = OffsetsOf(dvd, kPackStart).at(cut / 2048 + 1);
-    EXPECT_EQ(start.first_pack, first_pack - cut);
-    Material whole;
-    for (const FoundPacket& packet : PacketsOf(dvd)) {
-      Bytes& material = packet.id == kVideoStream ? whole.video : whole.audio;
-      if (packet.offset >= first_pack) {
-        std::ranges::copy(packet.payload, std::back_inserter(material));
-      }
+// The offsets of a program stream's system headers and packets, walked by their lengths.
+std::vector<size_t> ItemsOf(const Bytes& stream) {
+  std::vector<size_t> items;
+  for (size_t at = 0; at + 6 <= stream.size();) {
+    if (stream[at] != 0 || stream[at + 1] != 0 || stream[at + 2] != 1 || stream[at + 3] < 0xBA) {
+      ++at;
+    } else if (stream[at + 3] == kPackStart) {
+      at += stream[at + 4] >> 6 == 1 ? 14 + (stream[at + 13] & 7) : 12;
+    } else {
+      items.push_back(at);
+      at += 6 + (stream[at + 4] << 8 | stream[at + 5]);
     }
-    whole.video.erase(whole.video.begin(),
-                      whole.video.begin() + OffsetsOf(whole.video, kSequenceHeader).at(0));
-    const Material material = Split(rest, true, start);
-    EXPECT_TRUE(material.video == whole.video);
-    EXPECT_TRUE(material.audio == whole.audio);
+  }
+  return items;
+}
+
+// Every packet that a cut leaves whole becomes material, the video from its first sequence header
+// on: those behind the first pack header, and those in front of it that lead up to it.
+TEST(StreamProbe, TakesAStreamCutAtAnyByte) {
+  const std::pair<std::string, StreamKind> streams[] = {
+      {test::DiscStream("ntsc-dvd", 4), Mpeg2},
+      {test::MuxedStream("vob", 4), Mpeg2},
+      {test::MuxedStream("mpeg", 4), Mpeg1},
+  };
+  for (const auto& [path, kind] : streams) {
+    const Bytes stream = test::ReadBytes(path);
+    const std::vector<size_t> packs = OffsetsOf(stream, kPackStart), items = ItemsOf(stream);
+    ASSERT_GT(stream.size(), 500000);
+    for (const size_t cut : {size_t{1}, size_t{17}, size_t{100}, size_t{2049}, stream.size() / 2}) {
+      SCOPED_TRACE(path + " cut " + std::to_string(cut));
+      const Bytes rest(stream.begin() + cut, stream.end());
+      StreamStart start;
+      EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("cut.mpg"), rest), &start), kind);
+      const size_t first_pack = *std::ranges::lower_bound(packs, cut);
+      const size_t first_whole = std::min(*std::ranges::lower_bound(items, cut), first_pack);
+      EXPECT_EQ(start.first_pack, first_pack - cut);
+      EXPECT_EQ(start.begin(), first_whole - cut);
+      Material whole;
+      for (const FoundPacket& packet : PacketsOf(stream)) {
+        Bytes& material = packet.id == kVideoStream ? whole.video : whole.audio;
+        if (packet.offset >= first_whole) {
+          std::ranges::copy(packet.payload, std::back_inserter(material));
+        }
+      }
+      whole.video.erase(whole.video.begin(),
+                        whole.video.begin() + OffsetsOf(whole.video, kSequenceHeader).at(0));
+      if (kind == Mpeg1) {
+        for (const size_t header : OffsetsOf(whole.video, kSequenceHeader)) {
+          whole.video[header + 7] = 0xC0 | (whole.video[header + 7] & 0x0F);
+        }
+      }
+      const Material material = Split(rest, true, start);
+      EXPECT_TRUE(material.video == whole.video);
+      EXPECT_TRUE(material.audio == whole.audio);
+    }
+  }
+}
+
+// The whole packets in front of the first pack header are taken where each one's length leads to
+// the next, and the last one's to the header; what stands in front of them is not.
+TEST(StreamProbe, TakesThePacketsThatLeadUpToTheFirstPack) {
+  const Bytes pack = PackHeader(Mpeg2), video = Packet(Mpeg2, kVideoStream, {1, 2, 3});
+  // Longer than a piece of the file that the probe reads at once.
+  const Bytes audio = Packet(Mpeg2, kAudioStream, Bytes(30000, 7));
+  Bytes too_long = video;
+  too_long[5] += 2;
+  const std::pair<Bytes, size_t> cases[] = {
+      {Joined({video, audio, pack, video}), video.size() + audio.size()},
+      {Joined({Bytes{0, 0, 1, 0xE0, 0, 9, 9}, audio, pack, video}), audio.size()},
+      {Joined({Bytes(5, 9), video, pack, video}), video.size()},
+      {Joined({pack, video}), 0},
+      // A byte between them, or a length that runs into the pack header, breaks the lead.
+      {Joined({video, Bytes{0}, pack, video}), 0},
+      {Joined({video, Bytes{0}, audio, pack, video}), audio.size()},
+      {Joined({too_long, pack, video}), 0},
+      {Joined({video, too_long, pack, video}), 0},
+  };
+  for (const auto& [stream, lead_in] : cases) {
+    StreamStart start;
+    EXPECT_EQ(KindOf(test::WriteBytes(test::TempPath("in.mpg"), stream), &start), Mpeg2);
+    EXPECT_EQ(start.lead_in, lead_in) << stream.size();
+    EXPECT_EQ(start.first_pack, stream.size() - pack.size() - video.size());
   }
 }
 
@@ -623,9 +682,28 @@ TEST(StreamSplitter, PassesOverNoPacketForADamagedLength) {
   EXPECT_TRUE(Split(Joined({pack, damaged, stuffed_packet, pack, second_packet}), false).video ==
               Joined({stuffed, second}));
 
-  // A VideoCD loses no picture to its system header's.
+  // Nor one of a system header or padding that would run over a pack header, though it ends in
+  // zero stuffing that runs up to one.
+  const Bytes first_stuffed = Joined({first, Bytes(200, 0)});
+  const Bytes stuffed_first_packet = Packet(Mpeg1, kVideoStream, first_stuffed),
+              zeros_packet = Packet(Mpeg1, kVideoStream, Bytes(200, 0));
+  for (const Bytes& item : {system_header, padding}) {
+    const size_t into_zeros =
+        item.size() + stuffed_first_packet.size() + pack.size() + zeros_packet.size() / 2;
+    const Bytes damaged_item = with_length(item, static_cast<int>(into_zeros - kPacketPrefixBytes));
+    const Bytes stream =
+        Joined({pack, damaged_item, stuffed_first_packet, pack, zeros_packet, pack, second_packet});
+    EXPECT_TRUE(Split(stream, false).video == Joined({first_stuffed, Bytes(200, 0), second}))
+        << int(item[3]);
+  }
+
+  // A VideoCD loses no picture to its system header's, nor one whose video is mostly stuffing.
   const Bytes vcd = test::ReadBytes(test::DiscStream("ntsc-vcd", 20));
   EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(vcd)).video), 600);
+  const Bytes plain = test::ReadBytes(test::PlainDiscStream("ntsc-vcd", 20));
+  for (const int length : {13224, 30000, 48259, 0xFFFF}) {
+    EXPECT_EQ(PicturesIn(Split(WithDamagedSystemHeader(plain, length)).video), 600) << length;
+  }
 }
 
 TEST(StreamSplitter, PausesInSilenceAndFailsWhenTheInputShrinks) {

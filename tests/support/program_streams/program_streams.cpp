@@ -80,6 +80,25 @@ std::string DiscStream(const std::string& target, int seconds) {
                        [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
 }
 
+std::string MuxedStream(const std::string& format, int seconds) {
+  const std::string length = "d=" + std::to_string(seconds);
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x240:r=30000/1001:" + length +
+      " -f lavfi -i sine=" + length + " -c:v " + (format == "vob" ? "mpeg2video" : "mpeg1video") +
+      " -bf 2 -b:v 1000k -threads 1 -c:a mp2 -b:a 224k -f " + format + " ";
+  return CachedFixture("muxed.mpg", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+}
+
+std::string PlainDiscStream(const std::string& target, int seconds) {
+  const std::string length = "d=" + std::to_string(seconds);
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i color=c=gray:s=352x240:r=30000/1001:" + length +
+      " -f lavfi -i sine=" + length + " -target " + target + " -bf 2 -threads 1 ";
+  return CachedFixture("plain.mpg", recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+}
+
 std::string ClickStream(const std::string& target, int seconds, double sound_late) {
   const std::string length = ":d=" + std::to_string(seconds);
   const std::string click = "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0)";

@@ -30,6 +30,17 @@ std::string ProgramStream(Sound sound);
 // "ntsc-dvd", the last with MPEG sound. The path of a read-only file.
 std::string DiscStream(const std::string& target, int seconds);
 
+// A stream of `seconds` with two B-pictures between references and Layer II sound, as ffmpeg's
+// muxer `format` writes it: "mpeg" an MPEG-1 system stream, which has a pack header only in front
+// of every few packets, or "vob" an MPEG-2 program stream. Both begin with a system header and a
+// video packet in the first pack. The path of a read-only file.
+std::string MuxedStream(const std::string& format, int seconds);
+
+// A stream of `seconds` of pictures of one grey, with two B-pictures between references, as ffmpeg
+// makes it for a disc: its video is mostly the zero bytes that stuff it to the disc's rate. The
+// path of a read-only file.
+std::string PlainDiscStream(const std::string& target, int seconds);
+
 // A stream of `seconds` as `DiscStream` makes it, of numbered pictures with a click of 5 ms in its
 // sound at every 30th, the sound beginning `sound_late` seconds after the picture. The path of a
 // read-only file.
