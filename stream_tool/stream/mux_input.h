@@ -13,6 +13,9 @@ class MuxInput {
  public:
   MuxInput(const StreamLayout& layout, std::unique_ptr<UnitIndex> index);
 
+  // Stamps the stream as beginning at `ticks`. Due before the first of the following.
+  void StartAt(int64_t ticks) { index_->StartAt(ticks); }
+
   // Indexes the units that the next packet could begin. Due before each of the following.
   [[nodiscard]] ErrorCode TopUp();
 

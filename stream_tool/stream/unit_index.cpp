@@ -8,8 +8,10 @@
 namespace stream_tool {
 namespace {
 
-// The sequence header's picture rate code is in the low half of its eighth byte.
+// The sequence header's picture rate code is in the low half of its eighth byte, and the GOP's
+// flags are in its eighth.
 constexpr size_t kSequenceHeaderRateBytes = 8;
+constexpr size_t kGopHeaderBytes = 8;
 
 // Where no sequence header has come yet.
 constexpr PictureRate kNtscRate = {30000, 1001};
@@ -21,7 +23,10 @@ ErrorCode UnitIndex::ReadStep(bool& ended) {
   const ByteView bytes = unparsed_.bytes();
   unparsed_.Consume(Parse(bytes, bytes_scanned() - std::ssize(bytes)));
   ended = bytes_scanned() == size();
-  if (ended) EndUnit(size());
+  if (ended) {
+    EndUnit(size());
+    OnEnd();
+  }
   return os::kNoError;
 }
 
@@ -37,16 +42,36 @@ void UnitIndex::EndUnit(int64_t offset) {
   open_unit_.reset();
 }
 
+ErrorCode CMpegVideoSource::ReadToFirstShown(std::optional<int64_t>& pts) {
+  for (bool ended = false; !ended && !first_shown_.decided();) {
+    if (const ErrorCode error = ReadStep(ended)) return error;
+  }
+  pts = first_shown_.pts();
+  return os::kNoError;
+}
+
 size_t CMpegVideoSource::Parse(ByteView bytes, int64_t offset) {
   size_t at = 0;
   while ((at = FindStartCode(bytes, at)) + kPictureHeaderBytes <= bytes.size()) {
     const uint8_t code = bytes[at + 3];
-    if (code == kSequenceHeader && !rate_) {
-      if (at + kSequenceHeaderRateBytes > bytes.size()) break;
-      rate_ = PictureRateOf(bytes[at + kSequenceHeaderRateBytes - 1]);
+    if (code == kSequenceHeader) {
+      if (!rate_) {
+        if (at + kSequenceHeaderRateBytes > bytes.size()) break;
+        rate_ = PictureRateOf(bytes[at + kSequenceHeaderRateBytes - 1]);
+      }
+      first_shown_.OnSequenceHeader(bytes.subspan(at));
     }
-    if (code == kGopStart) pictures_before_gop_ = pictures_;
-    if (code == kPictureStart) BeginUnit(NextPicture(bytes.subspan(at), offset + at));
+    if (code == kGopStart) {
+      if (at + kGopHeaderBytes > bytes.size()) break;
+      first_shown_.OnGop(bytes.subspan(at));
+      pictures_before_gop_ = pictures_;
+    }
+    if (code == kPictureStart) {
+      const VideoUnitEntry picture = NextPicture(bytes.subspan(at), offset + at);
+      first_shown_.OnUnit(picture.pts);
+      first_shown_.OnPicture(bytes.subspan(at));
+      BeginUnit(picture);
+    }
     at += code == kPictureStart ? kPictureHeaderBytes : kStartCodeBytes;
   }
   return at;
@@ -54,8 +79,8 @@ size_t CMpegVideoSource::Parse(ByteView bytes, int64_t offset) {
 
 VideoUnitEntry CMpegVideoSource::NextPicture(ByteView header, int64_t offset) {
   const PictureRate rate = rate_.value_or(kNtscRate);
-  const auto time_of = [rate](int64_t picture) {
-    return kFirstTimeStamp + picture * kTicksPerSecond * rate.seconds / rate.pictures;
+  const auto time_of = [this, rate](int64_t picture) {
+    return first_time_stamp() + picture * kTicksPerSecond * rate.seconds / rate.pictures;
   };
   VideoUnitEntry unit;
   unit.start = offset;
@@ -75,7 +100,7 @@ size_t CMpegAudioSource::Parse(ByteView bytes, int64_t offset) {
       AudioUnitEntry unit;
       unit.start = next_header_;
       unit.pts =
-          kFirstTimeStamp + frames_++ * FrameSamples(*header) * kTicksPerSecond / header->rate;
+          first_time_stamp() + frames_++ * FrameSamples(*header) * kTicksPerSecond / header->rate;
       BeginUnit(unit);
     }
     next_header_ += std::max(length, 1);

@@ -10,17 +10,34 @@ constexpr size_t kBlockBytes = 16384;
 CVideoCdMuxer::CVideoCdMuxer(VideoCdVariant variant, os::File& video, os::File& audio,
                              os::File& output)
     : variant_(variant),
+      video_file_(video),
       video_(kVideoLayout, std::make_unique<CMpegVideoSource>(video)),
       audio_(kAudioLayout, std::make_unique<CMpegAudioSource>(audio)),
       writer_(output, kBlockBytes) {}
 
 ErrorCode CVideoCdMuxer::Step(Progress& progress) {
-  ErrorCode error = scr_ == 0 ? WriteHeaderPacks() : os::kNoError;
+  ErrorCode error = os::kNoError;
+  if (scr_ == 0) {
+    error = PlaceSound();
+    if (!error) error = WriteHeaderPacks();
+  }
   if (!error && !StreamsEnded()) error = WriteNextPack();
   if (!error && StreamsEnded()) error = Write(EndPack(scr_));
   progress = {Percent(video_.bytes_sent() + audio_.bytes_sent(), video_.size() + audio_.size()),
               StreamsEnded()};
   return error;
+}
+
+// The material's sound begins with the first picture that a decoder shows. The sound's stamps move
+// to that picture, not the video's to the sound, so that the first picture keeps the time it needs
+// to arrive before it is decoded. An index of its own reads the video's first GOP for it.
+ErrorCode CVideoCdMuxer::PlaceSound() {
+  std::optional<int64_t> first_shown;
+  if (const ErrorCode error = CMpegVideoSource(video_file_).ReadToFirstShown(first_shown)) {
+    return error;
+  }
+  if (first_shown) audio_.StartAt(*first_shown);
+  return os::kNoError;
 }
 
 ErrorCode CVideoCdMuxer::WriteHeaderPacks() {

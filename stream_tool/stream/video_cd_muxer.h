@@ -6,7 +6,8 @@
 namespace stream_tool {
 
 // Joins MPEG-1 video and Layer II audio into a VideoCD system stream. Audio goes first whenever the
-// decoder has room for it, then video; when it has room for neither, padding keeps the rate.
+// decoder has room for it, then video; when it has room for neither, padding keeps the rate. The
+// audio begins with the first picture that a decoder shows.
 class CVideoCdMuxer {
  public:
   CVideoCdMuxer(VideoCdVariant variant, os::File& video, os::File& audio, os::File& output);
@@ -19,12 +20,14 @@ class CVideoCdMuxer {
   [[nodiscard]] ErrorCode Finish() { return writer_.Flush(); }
 
  private:
+  ErrorCode PlaceSound();
   ErrorCode WriteHeaderPacks();
   ErrorCode WriteNextPack();
   ErrorCode Write(CBitPacker pack);
   bool StreamsEnded() const { return video_.ended() && audio_.ended(); }
 
   VideoCdVariant variant_;
+  os::File& video_file_;
   MuxInput video_;
   MuxInput audio_;
   CChunkWriter writer_;

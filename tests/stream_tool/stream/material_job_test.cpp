@@ -252,6 +252,54 @@ TEST_F(MaterialJob, BeginsTheSoundWithTheFirstPictureShown) {
   }
 }
 
+// A stream of numbered pictures with a click at every 30th, of MPEG-1 with B-pictures as ffmpeg
+// multiplexes it when no disc is named: its GOPs are not closed. The path of a read-only file.
+std::string OpenGopClickStream() {
+  const std::string click =
+      "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0):s=44100:d=8";
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i testsrc=s=352x240:r=30000/1001:d=8 -f lavfi -i " +
+      test::Quoted(click) + " -c:v mpeg1video -bf 2 -c:a mp2 -f mpeg -threads 1 ";
+  return test::CachedFixture("open gops.mpg", recipe, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+  });
+}
+
+// Seconds from the first picture shown to each click of a joined stream, by its stamps.
+std::vector<double> ClicksByStamps(const std::string& path) {
+  const auto first_time = [&](const std::string& entries) {
+    return std::stod(
+        test::OutputOf("ffprobe -v error " + entries + " -of csv=p=0 " + path + " | head -n 1"));
+  };
+  const double sound = first_time("-select_streams a -show_entries stream=start_time");
+  const double picture = first_time("-select_streams v -show_entries frame=pts_time");
+  std::vector<double> clicks = ClicksOf(path);
+  for (double& click : clicks) click += sound - picture;
+  return clicks;
+}
+
+// The joined stream's sound begins with its first picture shown, as the material's does, also where
+// the stream was cut in a GOP that is not closed, whose first B-pictures a decoder does not show.
+TEST_F(MaterialJob, JoinsTheSoundInStepWithTheFirstPictureShown) {
+  const std::string stream = OpenGopClickStream();
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+  const double uncut = ClickDelay(ClicksByStamps(params_.systemPath), 0);
+  const Bytes whole = ReadBytes(stream);
+  for (const size_t cut_at : {whole.size() / 5, whole.size() / 2}) {
+    SCOPED_TRACE(cut_at);
+    const Bytes cut(whole.begin() + cut_at, whole.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), Mpeg1), 0);
+    const std::vector<std::string> cut_pictures = PicturesOf(params_.videoPath);
+    ASSERT_FALSE(cut_pictures.empty());
+    const auto first = std::ranges::find(pictures, cut_pictures[0]);
+    ASSERT_NE(first, pictures.end());
+    const std::vector<double> clicks = ClicksByStamps(params_.systemPath);
+    EXPECT_GE(clicks.size(), 3);
+    EXPECT_NEAR(ClickDelay(clicks, first - pictures.begin()), uncut, 0.04);
+  }
+}
+
 // The stamps of the stream's packets of `id`, moved on by `ticks`.
 Bytes WithStampsMoved(Bytes stream, uint8_t id, int64_t ticks) {
   for (const FoundPacket& packet : PacketsOf(stream)) {

@@ -29,6 +29,17 @@ Bytes Gops(int count, size_t picture_size) {
                      Picture(2, Bidirectional, picture_size)})));
 }
 
+// The first GOP of a stream cut inside its GOPs, whose B-pictures lead: I2 B0 B1 P5 B3 B4. Where it
+// is not closed, B0 and B1 lack the picture that they are predicted from.
+Bytes CutGop(bool closed, size_t picture_size) {
+  Bytes gop = GopHeader();
+  if (!closed) gop[7] &= ~0x40;
+  return Joined({SequenceHeader(352, 240), gop, Picture(2, Intra, picture_size),
+                 Picture(0, Bidirectional, picture_size), Picture(1, Bidirectional, picture_size),
+                 Picture(5, Predicted, picture_size), Picture(3, Bidirectional, picture_size),
+                 Picture(4, Bidirectional, picture_size)});
+}
+
 template <class Source>
 std::deque<UnitEntry> UnitsOf(const Bytes& stream) {
   os::File file = FileWith("stream", stream);
@@ -141,21 +152,61 @@ TEST(VideoCdMuxer, WritesExactPacksInBothVariants) {
   }
 }
 
+// The sound begins with the first picture that a decoder shows, and the pictures keep their stamps.
+TEST(VideoCdMuxer, BeginsTheSoundWithTheFirstPictureShown) {
+  const Bytes audio = AudioFrames(50);
+  const auto frames = UnitsOf<CMpegAudioSource>(audio);
+  const struct {
+    Bytes video;
+    int64_t first_shown;
+  } cases[] = {
+      {Gops(10, 3000), 30000},
+      {Joined({CutGop(false, 3000), Gops(9, 3000)}), 36006},
+      {Joined({CutGop(true, 3000), Gops(9, 3000)}), 30000},
+  };
+  for (const auto& [video, first_shown] : cases) {
+    SCOPED_TRACE(first_shown);
+    const Bytes stream = Muxed(video, audio);
+    const std::vector<FoundPacket> packets = PacketsOf(stream);
+    const auto first_video = std::ranges::find(packets, kVideoStream, &FoundPacket::id);
+    ASSERT_NE(first_video, packets.end());
+    const UnitEntry first_picture = UnitsOf<CMpegVideoSource>(video).front();
+    EXPECT_EQ(first_video->pts, first_picture.pts);
+    EXPECT_EQ(first_video->dts, first_picture.dts);
+
+    std::vector<int64_t> sound_stamps;
+    for (const FoundPacket& packet : packets) {
+      if (packet.id == kAudioStream && packet.pts) sound_stamps.push_back(*packet.pts);
+    }
+    std::vector<int64_t> frame_stamps;
+    for (const UnitEntry& frame : frames) frame_stamps.push_back(frame.pts - 30000 + first_shown);
+    ASSERT_GE(sound_stamps.size(), 5);
+    EXPECT_EQ(sound_stamps[0], first_shown);
+    EXPECT_THAT(sound_stamps, testing::IsSubsetOf(frame_stamps));
+  }
+}
+
 TEST(VideoCdMuxer, KeepsTheDecodersBuffersBetweenEmptyAndFull) {
-  const Bytes video = Gops(15, 4000), audio = AudioFrames(76);
-  const Bytes stream = Muxed(video, audio);
-  for (const auto& [id, units, room] :
-       {std::tuple{kVideoStream, UnitsOf<CMpegVideoSource>(video), 47104},
-        {kAudioStream, UnitsOf<CMpegAudioSource>(audio), 4096}}) {
-    int64_t sent = 0;
-    for (const FoundPacket& packet : PacketsOf(stream)) {
-      if (packet.id != id) continue;
-      const int64_t scr = TimeAt(stream, packet.offset - 8);
-      int64_t decoded = 0;
-      for (const UnitEntry& unit : units) decoded = unit.DecodeTime() < scr ? unit.end : decoded;
-      EXPECT_GE(sent, decoded);
-      sent += std::ssize(packet.payload);
-      EXPECT_LE(sent - decoded, room + 1);
+  const Bytes audio = AudioFrames(76);
+  // The sound of a stream cut in a GOP that is not closed begins two pictures later.
+  for (const auto& [video, sound_delay] :
+       {std::pair{Gops(15, 4000), 0}, {Joined({CutGop(false, 4000), Gops(14, 4000)}), 6006}}) {
+    const Bytes stream = Muxed(video, audio);
+    auto frames = UnitsOf<CMpegAudioSource>(audio);
+    for (UnitEntry& frame : frames) frame.pts += sound_delay;
+    for (const auto& [id, units, room] :
+         {std::tuple{kVideoStream, UnitsOf<CMpegVideoSource>(video), 47104},
+          {kAudioStream, frames, 4096}}) {
+      int64_t sent = 0;
+      for (const FoundPacket& packet : PacketsOf(stream)) {
+        if (packet.id != id) continue;
+        const int64_t scr = TimeAt(stream, packet.offset - 8);
+        int64_t decoded = 0;
+        for (const UnitEntry& unit : units) decoded = unit.DecodeTime() < scr ? unit.end : decoded;
+        EXPECT_GE(sent, decoded) << sound_delay;
+        sent += std::ssize(packet.payload);
+        EXPECT_LE(sent - decoded, room + 1) << sound_delay;
+      }
     }
   }
 }
