@@ -129,10 +129,7 @@ ErrorCode CStreamSplitter::OnPacket(ByteView packet) {
   if (kind_ == StreamKind::Unknown) kind_ = KindOfPacket(packet);
   const std::optional<PacketContent> content = ParsePacket(packet);
   if (!content) return os::kNoError;
-  if (packet[3] == kVideoStream) {
-    if (!sound_starts_.video) sound_starts_.video = content->pts;
-    return video_.Write(kind_, *content);
-  }
+  if (packet[3] == kVideoStream) return video_.Write(kind_, *content);
   // The stamp of an audio packet is that of the first frame that begins in it, which is the first
   // that the sound's decoder finds.
   if (!std::exchange(sound_starts_.sound_came, true)) sound_starts_.sound = content->pts;

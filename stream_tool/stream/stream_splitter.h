@@ -34,7 +34,6 @@ class CStreamSplitter {
     bool sound_came = false;
     std::optional<int64_t> sound;         // the stamp of the first audio packet
     std::optional<int64_t> latest_sound;  // of the latest one that had a stamp
-    std::optional<int64_t> video;         // the first stamp of a video packet
     const FirstPicture* picture = nullptr;
   };
   Starts starts() const {
