@@ -8,6 +8,15 @@
 #include "tests/support/files.h"
 
 namespace test {
+namespace {
+
+// A fixture that the command `recipe` writes, with its output's path at its end.
+std::string MadeBy(const std::string& name, const std::string& recipe) {
+  return CachedFixture(name, recipe,
+                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+}
+
+}  // namespace
 
 std::string ProgramStream(Recording recording) {
   const bool vcd = recording == Recording::FfmpegVcd || recording == Recording::MplexVcd;
@@ -76,8 +85,7 @@ std::string DiscStream(const std::string& target, int seconds) {
                              " -f lavfi -i sine=d=" + std::to_string(seconds) + " -target " +
                              target + (target.ends_with("dvd") ? " -c:a mp2 -b:a 224k" : "") +
                              " -threads 1 ";
-  return CachedFixture("disc.mpg", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("disc.mpg", recipe);
 }
 
 std::string MuxedStream(const std::string& format, int seconds) {
@@ -86,8 +94,7 @@ std::string MuxedStream(const std::string& format, int seconds) {
       "ffmpeg -v error -y -f lavfi -i testsrc2=s=352x240:r=30000/1001:" + length +
       " -f lavfi -i sine=" + length + " -c:v " + (format == "vob" ? "mpeg2video" : "mpeg1video") +
       " -bf 2 -b:v 1000k -threads 1 -c:a mp2 -b:a 224k -f " + format + " ";
-  return CachedFixture("muxed.mpg", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("muxed.mpg", recipe);
 }
 
 std::string PlainDiscStream(const std::string& target, int seconds) {
@@ -95,8 +102,7 @@ std::string PlainDiscStream(const std::string& target, int seconds) {
   const std::string recipe =
       "ffmpeg -v error -y -f lavfi -i color=c=gray:s=352x240:r=30000/1001:" + length +
       " -f lavfi -i sine=" + length + " -target " + target + " -bf 2 -threads 1 ";
-  return CachedFixture("plain.mpg", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("plain.mpg", recipe);
 }
 
 std::string ClickStream(const std::string& target, int seconds, double sound_late) {
@@ -107,8 +113,7 @@ std::string ClickStream(const std::string& target, int seconds, double sound_lat
                              " -f lavfi -i " + Quoted(click + ":s=48000" + length) + " -target " +
                              target + (target.ends_with("dvd") ? " -c:a mp2 -b:a 224k" : "") +
                              " -threads 1 ";
-  return CachedFixture("clicks.mpg", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("clicks.mpg", recipe);
 }
 
 namespace {
@@ -220,8 +225,7 @@ std::string VideoCdTrack(const std::string& video_cd_stream) {
 std::string CarriedInTransportStream(const std::string& program_stream) {
   const std::string recipe =
       "ffmpeg -v error -y -f data -i " + Quoted(program_stream) + " -map 0 -c copy -f mpegts ";
-  return CachedFixture("carrier.ts", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("carrier.ts", recipe);
 }
 
 std::string MovieFile(OtherMovie movie) {
@@ -239,8 +243,7 @@ std::string MovieFile(OtherMovie movie) {
       "-c:v libtheora -c:a libvorbis -f ogg",
   };
   const std::string recipe = sources + codings[static_cast<int>(movie)] + " ";
-  return CachedFixture("movie", recipe,
-                       [&](const std::string& path) { OutputOf(recipe + Quoted(path)); });
+  return MadeBy("movie", recipe);
 }
 
 }  // namespace test
