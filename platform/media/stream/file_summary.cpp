@@ -16,10 +16,6 @@ Time TimeOf(int64_t stamp, const AVStream& stream) {
   return av_rescale_q(stamp, stream.time_base, {1, static_cast<int>(kSecond)});
 }
 
-int64_t StampOf(Time time, const AVStream& stream) {
-  return av_rescale_q(time, {1, static_cast<int>(kSecond)}, stream.time_base);
-}
-
 Time StartOf(const AVStream& stream) {
   return stream.start_time == AV_NOPTS_VALUE ? 0 : TimeOf(stream.start_time, stream);
 }
@@ -57,23 +53,29 @@ bool StampsRunOn(Demuxer& demuxer, int index, Time duration) {
   return true;
 }
 
-// The end of the stream's last packet, from the stream's start, looking back from the end that the
-// file tells for all its streams; 0 when no packet is found.
-Time EndOfLastPacket(Demuxer& demuxer, int index, Time told) {
+// The end of the stream's last packet, from the stream's start, found in the file's last seconds as
+// its mean byte rate measures them. None where the stream has no packet there: it then ends long
+// before the file, as where the sound runs on after the pictures, and a longer look would read much
+// of the file. A look by stamp would not do, as the container may seek back to the stream's last
+// key frame from any stamp after it.
+std::optional<Time> EndOfLastPacket(Demuxer& demuxer, int index, Time told) {
   constexpr Time kFirstLook = 4 * kSecond;
+  constexpr Time kLastLook = 8 * kSecond;
   const AVStream& stream = demuxer.stream(index);
   const Owned<AVPacket> packet = NewPacket();
-  for (Time back = kFirstLook;; back *= 2) {
-    const Time from = std::max<Time>(told - back, 0);
-    if (!demuxer.SeekToStamp(index, StampOf(StartOf(stream) + from, stream))) return 0;
+  for (Time back = kFirstLook; back <= kLastLook; back *= 2) {
+    const bool whole_file = back >= told;
+    const int64_t size = demuxer.file_size();
+    if (!demuxer.SeekToByte(whole_file ? 0 : size - av_rescale(size, back, told))) break;
     std::optional<int64_t> end;
     while (demuxer.Read(*packet, index) == S_OK) {
       if (packet->pts == AV_NOPTS_VALUE) continue;
       end = std::max(end.value_or(packet->pts), packet->pts + packet->duration);
     }
     if (end) return std::max<Time>(TimeOf(*end, stream) - StartOf(stream), 0);
-    if (from == 0) return 0;
+    if (whole_file) break;
   }
+  return std::nullopt;
 }
 
 Time VideoDuration(Demuxer& demuxer) {
@@ -85,8 +87,8 @@ Time VideoDuration(Demuxer& demuxer) {
   }
   // An ASF header tells one length for all the streams: the longest one's.
   if (demuxer.IsFormat({"asf"}) && demuxer.audio_stream() != kNoStream) {
-    const Time end = EndOfLastPacket(demuxer, video, told);
-    if (end > 0) return std::min(end, told);
+    const std::optional<Time> end = EndOfLastPacket(demuxer, video, told);
+    return end ? std::min(*end, told) : 0;
   }
   return told;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 
 #include "engine/picture/keyed_overlay.h"
 #include "tests/engine/story/hand_made_project.h"
@@ -24,6 +25,50 @@ constexpr media::Time kFrame = media::kFramePeriod;
 
 std::string CopyOfClip(const std::string& name, const test::ClipRecipe& recipe = {}) {
   return test::WriteBytes(TempPath(name), test::ReadBytes(test::NumberedClip(recipe)));
+}
+
+// A short WMV whose header gives its video stream a number that none of its packets carry, and
+// tells a play duration of the longest time that the field holds, in 100 ns.
+std::string AsfWithNoPacketOfItsVideo() {
+  // Object identifiers as the file holds them.
+  const test::Bytes kFileProperties = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                       0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  const test::Bytes kStreamProperties = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11,
+                                         0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+  const test::Bytes kVideoMedia = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11,
+                                   0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
+  constexpr size_t kObjectSize = 16, kObjectCount = 24;  // In every object, and in the header.
+  constexpr size_t kHeaderObjects = 30;                  // After the header's two reserved bytes.
+  constexpr size_t kPlayDuration = 64;                   // In the file properties.
+  constexpr size_t kMediaType = 24, kStreamFlags = 72;   // In the stream properties.
+  constexpr uint8_t kStreamNumber = 0x7F, kUnusedStreamNumber = 3;
+  const std::string made = test::MadeByFfmpeg("short.wmv",
+                                              "-f lavfi -i testsrc=s=352x240:r=30000/1001:d=0.3 "
+                                              "-f lavfi -i sine=d=0.3 -c:v wmv2 -c:a wmav2");
+  return test::CachedFixture("no video packet.wmv", made, [&](const std::string& path) {
+    test::Bytes bytes = test::ReadBytes(made);
+    const auto is = [&](size_t at, const test::Bytes& id) {
+      return std::equal(id.begin(), id.end(), bytes.begin() + at);
+    };
+    const auto field = [&](size_t at, int size) {
+      uint64_t value = 0;
+      for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes.at(at + i);
+      return value;
+    };
+    const uint64_t objects = field(kObjectCount, 4);
+    size_t at = kHeaderObjects;
+    for (uint64_t object = 0; object < objects; at += field(at + kObjectSize, 8), ++object) {
+      if (is(at, kFileProperties)) {
+        const uint64_t longest = std::numeric_limits<int64_t>::max();
+        for (int i = 0; i < 8; ++i) bytes.at(at + kPlayDuration + i) = longest >> 8 * i & 0xFF;
+      }
+      if (is(at, kStreamProperties) && is(at + kMediaType, kVideoMedia)) {
+        bytes.at(at + kStreamFlags) =
+            (bytes.at(at + kStreamFlags) & ~kStreamNumber) | kUnusedStreamNumber;
+      }
+    }
+    test::WriteBytes(path, bytes);
+  });
 }
 
 TEST(MediaClip, OpensWholeAndShowsItsInPoint) {
@@ -213,6 +258,21 @@ TEST(MediaClip, HoldsAStoredLengthToTheVideoThatItsFileTells) {
     EXPECT_EQ(clip.GetInPoint(), 19 * kSecond) << file << " " << length;
     EXPECT_EQ(clip.GetOutPoint(), std::min(held_length, 23 * kSecond)) << file << " " << length;
   }
+}
+
+// A file that tells a length near the longest time and holds no packet of its video is not read
+// through looking for the video's end: the project opens and trusts the length that it stored.
+TEST(MediaClip, OpensAStoredClipWhoseFileHoldsNoPacketOfItsVideo) {
+  const test::StoredClip stored = {
+      .path = AsfWithNoPacketOfItsVideo(), .in = 0, .out = kSecond, .length = 2 * kSecond};
+  CStoryProject story;
+  ASSERT_EQ(test::OpenBytes(story, test::ProjectBytes(0x20000, {{stored.Record()}, {}, {}, {}})),
+            ProjectResult::Ok);
+  ASSERT_EQ(story.GetClipCount(), 1);
+  const CMediaClip& clip = *story.GetClip(0);
+  EXPECT_TRUE(clip.IsValid());
+  EXPECT_EQ(clip.GetLength(), 2 * kSecond);
+  EXPECT_EQ(clip.GetOutPoint(), kSecond);
 }
 
 // A sound item may be squeezed to less than a frame between its neighbours, but not to nothing.
