@@ -345,8 +345,22 @@ TEST_F(MaterialJob, FollowsTheStampsOnlyAsFarAsTheSoundHeldForThem) {
   }
 }
 
-// A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made:
-// each later stamp becomes stuffing in front of the packet's buffer fields.
+// Leaves out the stamp of an MPEG-1 packet as a multiplexer does that writes none: the stamp
+// becomes stuffing in front of the packet's buffer fields, and the packet keeps its length.
+void LeaveOutStamp(Bytes& stream, const FoundPacket& packet) {
+  constexpr size_t kBufferFieldBytes = 2;
+  const size_t buffer_fields = packet.pts_offset - kBufferFieldBytes;
+  const bool has_buffer_fields = stream[buffer_fields] >> 6 == 1;
+  Bytes header(4, 0xFF);
+  if (has_buffer_fields) {
+    header.insert(header.end(), &stream[buffer_fields], &stream[packet.pts_offset]);
+  }
+  header.push_back(0x0F);
+  std::ranges::copy(header,
+                    stream.begin() + (has_buffer_fields ? buffer_fields : packet.pts_offset));
+}
+
+// A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made.
 std::string SoundStampedOnce(int seconds) {
   const std::string recipe = "ffmpeg -v error -y -f lavfi -i sine=d=" + std::to_string(seconds) +
                              " -target ntsc-vcd -vn -threads 1 ";
@@ -356,16 +370,7 @@ std::string SoundStampedOnce(int seconds) {
     bool first = true;
     for (const FoundPacket& packet : PacketsOf(stream)) {
       if (packet.id != kAudioStream || !packet.pts || std::exchange(first, false)) continue;
-      constexpr size_t kBufferFieldBytes = 2;
-      const size_t buffer_fields = packet.pts_offset - kBufferFieldBytes;
-      const bool has_buffer_fields = stream[buffer_fields] >> 6 == 1;
-      Bytes header(4, 0xFF);
-      if (has_buffer_fields) {
-        header.insert(header.end(), &stream[buffer_fields], &stream[packet.pts_offset]);
-      }
-      header.push_back(0x0F);
-      std::ranges::copy(header,
-                        stream.begin() + (has_buffer_fields ? buffer_fields : packet.pts_offset));
+      LeaveOutStamp(stream, packet);
     }
     test::WriteBytes(path, stream);
   });
@@ -382,6 +387,62 @@ TEST_F(MaterialJob, HoldsSoundWithoutStampsOnlyAFewSeconds) {
   ASSERT_TRUE(sound_at_half_);
   EXPECT_GT(*sound_at_half_, 200000);
   EXPECT_NEAR(fs::file_size(params_.audioPath), 30 * 224000 / 8, 20000);
+}
+
+// A VideoCD stream of numbered pictures with a click at every 30th, of sound coded so, whose sound
+// packets keep their stamps only in every fifth one, as multiplexers that stamp sound no more often
+// than they must write it.
+std::string SoundStampedSeldom(const std::string& sound_coding) {
+  const std::string click = "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0)";
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i testsrc=s=352x240:r=30000/1001:d=8 -f lavfi -i " +
+      test::Quoted(click + ":s=48000:d=8") + " -target ntsc-vcd -bf 2 " + sound_coding +
+      " -threads 1 ";
+  const std::string key = recipe + "with a stamp in every fifth sound packet";
+  return test::CachedFixture("stamped seldom.mpg", key, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+    Bytes stream = ReadBytes(path);
+    int stamped = 0;
+    for (const FoundPacket& packet : PacketsOf(stream)) {
+      if (packet.id == kAudioStream && packet.pts && stamped++ % 5 != 0) {
+        LeaveOutStamp(stream, packet);
+      }
+    }
+    test::WriteBytes(path, stream);
+  });
+}
+
+// Where a cut stream's first sound packet has no stamp, the sound is placed by the first stamp that
+// comes, counted back by the frames that the decoder plays in front of it; also where the frames
+// carry a check.
+TEST_F(MaterialJob, PlacesTheSoundByTheFirstStampThatComes) {
+  for (const std::string coding : {"", "-c:a libtwolame -error_protection 1 -b:a 224k"}) {
+    SCOPED_TRACE(coding);
+    const std::string stream = SoundStampedSeldom(coding);
+    ASSERT_EQ(Run(stream, Mpeg1), 0);
+    const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+    const double in_step = ClickDelay(ClicksOf(params_.audioPath), 0);
+
+    // Cut inside the pack in front of one of the sound packets without a stamp.
+    const Bytes whole = ReadBytes(stream);
+    const std::vector<FoundPacket> packets = PacketsOf(whole);
+    for (const size_t part : {1, 2, 3}) {
+      const auto unstamped = std::ranges::find_if(
+          packets.begin() + packets.size() * part / 5, packets.end(),
+          [](const FoundPacket& packet) { return packet.id == kAudioStream && !packet.pts; });
+      ASSERT_NE(unstamped, packets.end());
+      constexpr size_t kIntoPackBefore = 100 + 12;
+      const Bytes cut(whole.begin() + unstamped->offset - kIntoPackBefore, whole.end());
+      ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), Mpeg1), 0);
+      const std::vector<std::string> cut_pictures = PicturesOf(params_.videoPath);
+      ASSERT_FALSE(cut_pictures.empty());
+      const auto first = std::ranges::find(pictures, cut_pictures[0]);
+      ASSERT_NE(first, pictures.end());
+      const std::vector<double> clicks = ClicksOf(params_.audioPath);
+      EXPECT_GE(clicks.size(), 2);
+      EXPECT_NEAR(ClickDelay(clicks, first - pictures.begin()), in_step, 0.04) << part;
+    }
+  }
 }
 
 TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {
