@@ -11,7 +11,8 @@ namespace stream_tool {
 // decoder shows of it: the first in display order of its first GOP, leaving out the B-pictures that
 // come before the first I- or P-picture, and in a GOP that is not closed also those before the
 // second, which lack the picture that they are predicted from. The two fields of a frame coded as
-// field pictures count as one picture.
+// field pictures count as one picture. Where no picture of the first GOP carries a stamp, its time
+// is that of the first stamped picture that follows, counted back by the pictures between them.
 class FirstPicture {
  public:
   // Each takes the header from its start code on.
@@ -21,7 +22,7 @@ class FirstPicture {
   void OnUnit(std::optional<int64_t> pts) { unit_pts_ = pts; }
   void OnPicture(ByteView header);
   // The sequence or the video ends.
-  void OnEnd() { Decide(true); }
+  void OnEnd();
 
   // Whether it is known yet, and then nothing where no stamp tells it.
   bool decided() const { return decided_; }
@@ -36,7 +37,20 @@ class FirstPicture {
     std::optional<int64_t> pts;
   };
 
+  // The pictures of a later GOP, for a first GOP without a stamp. Places count pictures in display
+  // order from the first GOP's temporal reference 0.
+  struct Following {
+    int64_t shown;                          // the place of the first picture shown
+    int64_t gop_begins = 0;                 // of the GOP being read
+    int64_t gop_pictures = 0;               // its pictures so far, by their temporal references
+    std::optional<int> temporal_reference;  // of its latest picture
+  };
+
   void Decide(bool final);
+  void Follow(int temporal_reference, std::optional<int64_t> pts);
+  int64_t TicksOf(int64_t pictures) const {
+    return pictures * kTicksPerSecond * rate_.seconds / rate_.pictures;
+  }
 
   PictureRate rate_ = PictureRateOf(0);
   bool rate_known_ = false;
@@ -44,6 +58,7 @@ class FirstPicture {
   bool closed_ = false;
   std::optional<int64_t> unit_pts_;
   std::vector<Picture> pictures_;  // of the first GOP, as far as they are needed
+  std::optional<Following> following_;
   bool decided_ = false;
   std::optional<int64_t> pts_;
 };

@@ -32,23 +32,55 @@ int64_t Between(int64_t from, int64_t to) {
   return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
 }
 
-// The bytes a second of MPEG sound, by its first frame header that another follows where the first
-// one's length ends; nothing where `sound` holds none.
-std::optional<int64_t> SoundBytesPerSecond(ByteView sound) {
+// The header of a frame of MPEG sound that begins at `at`; nothing where none begins there.
+std::optional<audio_codec::MpaFrameHeader> HeaderAt(ByteView sound, size_t at) {
   constexpr size_t kHeaderBytes = audio_codec::kHeaderBits / 8;
-  const auto header_at = [&](size_t at) {
-    return at + kHeaderBytes <= sound.size()
-               ? audio_codec::ParseFrameHeader(BigEndian(sound.subspan(at, kHeaderBytes)))
-               : std::nullopt;
-  };
-  for (size_t at = 0; at + kHeaderBytes <= sound.size(); ++at) {
-    const std::optional<audio_codec::MpaFrameHeader> header = header_at(at);
+  return at + kHeaderBytes <= sound.size()
+             ? audio_codec::ParseFrameHeader(BigEndian(sound.subspan(at, kHeaderBytes)))
+             : std::nullopt;
+}
+
+// Where the sound's decoder begins, past what is left of a frame cut off in front: at the first
+// frame header that another follows where the first one's length ends. Nothing where `sound`
+// holds none.
+std::optional<size_t> FirstFrame(ByteView sound) {
+  for (size_t at = 0; at < sound.size(); ++at) {
+    const std::optional<audio_codec::MpaFrameHeader> header = HeaderAt(sound, at);
     const int bytes = header ? audio_codec::FrameBytes(*header) : 0;
     if (bytes == 0) continue;
-    const std::optional<audio_codec::MpaFrameHeader> next = header_at(at + bytes);
-    if (next && next->layer == header->layer && next->rate == header->rate) {
-      return int64_t{bytes} * header->rate / audio_codec::FrameSamples(*header);
-    }
+    const std::optional<audio_codec::MpaFrameHeader> next = HeaderAt(sound, at + bytes);
+    if (next && next->layer == header->layer && next->rate == header->rate) return at;
+  }
+  return std::nullopt;
+}
+
+// The bytes a second of MPEG sound, by its first frame; nothing where `sound` holds none.
+std::optional<int64_t> SoundBytesPerSecond(ByteView sound) {
+  const std::optional<size_t> first = FirstFrame(sound);
+  if (!first) return std::nullopt;
+  const audio_codec::MpaFrameHeader header = *HeaderAt(sound, *first);
+  return int64_t{audio_codec::FrameBytes(header)} * header.rate / audio_codec::FrameSamples(header);
+}
+
+// The time of the sound's first frame, by the first stamp that came. A packet's stamp is that of
+// the first frame that begins in it; where that packet is not the first, the frames that the
+// decoder plays before that frame, each at its own rate, count back from it. Nothing where no
+// frame begins in the stamped packet, or where the sound held does not tell it yet.
+std::optional<int64_t> SoundStart(const CStreamSplitter::Starts& starts, ByteView held) {
+  if (!starts.sound || starts.sound_at == 0) return starts.sound;
+  const auto stamped = static_cast<size_t>(starts.sound_at);
+  const auto stamped_end = static_cast<size_t>(starts.sound_at + starts.sound_packet);
+  double ticks_before = 0;
+  std::optional<size_t> at = FirstFrame(held);
+  for (; at && *at < stamped_end && *at < held.size(); ++*at) {
+    const std::optional<audio_codec::MpaFrameHeader> header = HeaderAt(held, *at);
+    const int bytes = header ? audio_codec::FrameBytes(*header) : 0;
+    // Where no frame follows a frame, the decoder looks for the next one from there.
+    if (bytes == 0) continue;
+    if (*at >= stamped) return *starts.sound - std::llround(ticks_before);
+    ticks_before +=
+        static_cast<double>(audio_codec::FrameSamples(*header)) * kTicksPerSecond / header->rate;
+    *at += bytes - 1;
   }
   return std::nullopt;
 }
@@ -58,18 +90,19 @@ std::optional<int64_t> SoundBytesPerSecond(ByteView sound) {
 // Nothing while that cannot be told yet, which is at most until `held_full`. 0 where no stamps tell
 // it, and where the first picture shown and the sound lie farther apart than the sound held for it,
 // which is a cut in one of the streams.
-std::optional<int64_t> SoundShift(const CStreamSplitter::Starts& starts, bool final,
+std::optional<int64_t> SoundShift(const CStreamSplitter::Starts& starts, ByteView held, bool final,
                                   bool held_full) {
   if (!starts.sound_came) return final ? std::optional<int64_t>(0) : std::nullopt;
-  if (!starts.sound) return 0;
+  const std::optional<int64_t> sound = SoundStart(starts, held);
   const FirstPicture& picture = *starts.picture;
-  if (!picture.decided()) {
+  if (!sound || !picture.decided()) {
     const bool held_long =
-        held_full || Between(*starts.sound, *starts.latest_sound) > kLongestHeldSound;
+        held_full ||
+        (starts.sound && Between(*starts.sound, *starts.latest_sound) > kLongestHeldSound);
     return final || held_long ? std::optional<int64_t>(0) : std::nullopt;
   }
   if (!picture.pts()) return 0;
-  const int64_t shift = Between(*picture.pts(), *starts.sound);
+  const int64_t shift = Between(*picture.pts(), *sound);
   if (std::abs(shift) > kLongestHeldSound) return 0;
   return std::abs(shift) <= picture.half_picture() ? 0 : shift;
 }
@@ -142,8 +175,8 @@ class MaterialJob {
       const int64_t most_held = kLongestHeldSound *
                                 sound_bytes_per_second_.value_or(kMostSoundBytesPerSecond) /
                                 kTicksPerSecond;
-      const std::optional<int64_t> shift =
-          SoundShift(splitter.starts(), final, std::ssize(held_sound_.bytes()) > most_held);
+      const std::optional<int64_t> shift = SoundShift(splitter.starts(), held_sound_.bytes(), final,
+                                                      std::ssize(held_sound_.bytes()) > most_held);
       if (!shift) return true;
       sound_placed_ = true;
       const int rate = params_.isMpeg1 ? kVideoCdRate : kDvdRate;

@@ -130,10 +130,15 @@ ErrorCode CStreamSplitter::OnPacket(ByteView packet) {
   const std::optional<PacketContent> content = ParsePacket(packet);
   if (!content) return os::kNoError;
   if (packet[3] == kVideoStream) return video_.Write(kind_, *content);
-  // The stamp of an audio packet is that of the first frame that begins in it, which is the first
-  // that the sound's decoder finds.
-  if (!std::exchange(sound_starts_.sound_came, true)) sound_starts_.sound = content->pts;
+  // The stamp of an audio packet is that of the first frame that begins in it.
+  sound_starts_.sound_came = true;
+  if (content->pts && !sound_starts_.sound) {
+    sound_starts_.sound = content->pts;
+    sound_starts_.sound_at = sound_bytes_;
+    sound_starts_.sound_packet = std::ssize(content->payload);
+  }
   if (content->pts) sound_starts_.latest_sound = content->pts;
+  sound_bytes_ += std::ssize(content->payload);
   audio_.Append(content->payload);
   return os::kNoError;
 }

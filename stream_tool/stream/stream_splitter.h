@@ -32,7 +32,9 @@ class CStreamSplitter {
   // picture begin.
   struct Starts {
     bool sound_came = false;
-    std::optional<int64_t> sound;         // the stamp of the first audio packet
+    std::optional<int64_t> sound;         // the stamp of the first audio packet that had one
+    int64_t sound_at = 0;                 // the bytes of sound in front of that packet
+    int64_t sound_packet = 0;             // and in it
     std::optional<int64_t> latest_sound;  // of the latest one that had a stamp
     const FirstPicture* picture = nullptr;
   };
@@ -58,6 +60,7 @@ class CStreamSplitter {
   StreamKind kind_ = StreamKind::Unknown;
   DroppedSound dropped_sound_;
   Starts sound_starts_;
+  int64_t sound_bytes_ = 0;
 };
 
 }  // namespace stream_tool

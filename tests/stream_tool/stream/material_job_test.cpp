@@ -190,6 +190,17 @@ std::vector<std::string> PicturesOf(const std::string& path) {
   return sums;
 }
 
+// Where the pictures of `video` begin among `pictures`, whose last ones they must be, each once and
+// in order; nothing where they are not.
+std::optional<int64_t> FirstAmong(const std::string& video,
+                                  const std::vector<std::string>& pictures) {
+  const std::vector<std::string> shown = PicturesOf(video);
+  if (shown.empty() || shown.size() > pictures.size()) return std::nullopt;
+  const auto first = pictures.end() - std::ssize(shown);
+  if (!std::equal(shown.begin(), shown.end(), first)) return std::nullopt;
+  return first - pictures.begin();
+}
+
 // Seconds from the start of the sound to each click, in the sound that ffmpeg decodes.
 std::vector<double> ClicksOf(const std::string& path) {
   constexpr int kRate = 48000;
@@ -250,6 +261,59 @@ TEST_F(MaterialJob, BeginsTheSoundWithTheFirstPictureShown) {
       EXPECT_TRUE(std::ranges::adjacent_find(decoded, std::greater_equal()) == decoded.end());
     }
   }
+}
+
+// A stream of dark pictures that show their numbers as bits in their top rows, with a click at
+// every 30th, of MPEG-1 in GOPs of three pictures as ffmpeg multiplexes it when no disc is named:
+// its pictures are so small that one packet holds several GOPs.
+std::string SmallGopClickStream() {
+  const std::string bits =
+      "geq=lum=if(lt(Y\\,16)\\,16+219*mod(floor(N/pow(2\\,floor(X/22)))\\,2)\\,16):cb=128:cr=128";
+  const std::string click = "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0)";
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i " +
+      test::Quoted("color=c=black:s=352x240:r=30000/1001:d=8,format=yuv420p," + bits) +
+      " -f lavfi -i " + test::Quoted(click + ":s=48000:d=8") +
+      " -c:v mpeg1video -b:v 400k -g 3 -bf 0 -c:a mp2 -f mpeg -threads 1 ";
+  return test::CachedFixture("small gops.mpg", recipe, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+  });
+}
+
+// A stream cut in front of a packet whose stamp is that of a picture that is left out, in front of
+// the first sequence header, and that holds the whole first GOP behind it: the first stamp of a
+// picture kept is in the next GOP, and the sound still begins with the first picture shown.
+TEST_F(MaterialJob, BeginsTheSoundWithTheFirstPictureShownWhereItsGopHasNoStamp) {
+  const std::string stream = SmallGopClickStream();
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+  const double in_step = ClickDelay(ClicksOf(params_.audioPath), 0);
+
+  const Bytes whole = ReadBytes(stream);
+  const std::vector<size_t> packs = OffsetsOf(whole, kPackStart);
+  int cuts = 0;
+  for (const FoundPacket& packet : PacketsOf(whole)) {
+    const std::vector<size_t> sequences = OffsetsOf(packet.payload, kSequenceHeader);
+    const std::vector<size_t> pictures_in = OffsetsOf(packet.payload, kPictureStart);
+    if (packet.id != kVideoStream || !packet.pts || sequences.size() < 2 || pictures_in.empty() ||
+        pictures_in[0] > sequences[0] || packet.offset < whole.size() / 5) {
+      continue;
+    }
+    // At the pack that holds it, where no other video packet stands in front of it.
+    const size_t pack = *std::prev(std::ranges::lower_bound(packs, packet.offset));
+    if (OffsetsOf(Bytes(whole.begin() + pack, whole.begin() + packet.offset), kVideoStream).size() >
+        0) {
+      continue;
+    }
+    SCOPED_TRACE(pack);
+    const Bytes cut(whole.begin() + pack, whole.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), Mpeg1), 0);
+    const std::optional<int64_t> first = FirstAmong(params_.videoPath, pictures);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(ClickDelay(ClicksOf(params_.audioPath), *first), in_step, 0.04);
+    if (++cuts == 3) break;
+  }
+  EXPECT_EQ(cuts, 3);
 }
 
 // A stream of numbered pictures with a click at every 30th, of MPEG-1 with B-pictures as ffmpeg
@@ -345,8 +409,22 @@ TEST_F(MaterialJob, FollowsTheStampsOnlyAsFarAsTheSoundHeldForThem) {
   }
 }
 
-// A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made:
-// each later stamp becomes stuffing in front of the packet's buffer fields.
+// Leaves out the stamp of an MPEG-1 packet as a multiplexer does that writes none: the stamp
+// becomes stuffing in front of the packet's buffer fields, and the packet keeps its length.
+void LeaveOutStamp(Bytes& stream, const FoundPacket& packet) {
+  constexpr size_t kBufferFieldBytes = 2;
+  const size_t buffer_fields = packet.pts_offset - kBufferFieldBytes;
+  const bool has_buffer_fields = stream[buffer_fields] >> 6 == 1;
+  Bytes header(4, 0xFF);
+  if (has_buffer_fields) {
+    header.insert(header.end(), &stream[buffer_fields], &stream[packet.pts_offset]);
+  }
+  header.push_back(0x0F);
+  std::ranges::copy(header,
+                    stream.begin() + (has_buffer_fields ? buffer_fields : packet.pts_offset));
+}
+
+// A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made.
 std::string SoundStampedOnce(int seconds) {
   const std::string recipe = "ffmpeg -v error -y -f lavfi -i sine=d=" + std::to_string(seconds) +
                              " -target ntsc-vcd -vn -threads 1 ";
@@ -356,16 +434,7 @@ std::string SoundStampedOnce(int seconds) {
     bool first = true;
     for (const FoundPacket& packet : PacketsOf(stream)) {
       if (packet.id != kAudioStream || !packet.pts || std::exchange(first, false)) continue;
-      constexpr size_t kBufferFieldBytes = 2;
-      const size_t buffer_fields = packet.pts_offset - kBufferFieldBytes;
-      const bool has_buffer_fields = stream[buffer_fields] >> 6 == 1;
-      Bytes header(4, 0xFF);
-      if (has_buffer_fields) {
-        header.insert(header.end(), &stream[buffer_fields], &stream[packet.pts_offset]);
-      }
-      header.push_back(0x0F);
-      std::ranges::copy(header,
-                        stream.begin() + (has_buffer_fields ? buffer_fields : packet.pts_offset));
+      LeaveOutStamp(stream, packet);
     }
     test::WriteBytes(path, stream);
   });
@@ -382,6 +451,60 @@ TEST_F(MaterialJob, HoldsSoundWithoutStampsOnlyAFewSeconds) {
   ASSERT_TRUE(sound_at_half_);
   EXPECT_GT(*sound_at_half_, 200000);
   EXPECT_NEAR(fs::file_size(params_.audioPath), 30 * 224000 / 8, 20000);
+}
+
+// A VideoCD stream of numbered pictures with a click at every 30th, of sound coded so, whose sound
+// packets keep their stamps only in every fifth one, as multiplexers that stamp sound no more often
+// than they must write it.
+std::string SoundStampedSeldom(const std::string& sound_coding) {
+  const std::string click = "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0)";
+  const std::string recipe =
+      "ffmpeg -v error -y -f lavfi -i testsrc=s=352x240:r=30000/1001:d=8 -f lavfi -i " +
+      test::Quoted(click + ":s=48000:d=8") + " -target ntsc-vcd -bf 2 " + sound_coding +
+      " -threads 1 ";
+  const std::string key = recipe + "with a stamp in every fifth sound packet";
+  return test::CachedFixture("stamped seldom.mpg", key, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+    Bytes stream = ReadBytes(path);
+    int stamped = 0;
+    for (const FoundPacket& packet : PacketsOf(stream)) {
+      if (packet.id == kAudioStream && packet.pts && stamped++ % 5 != 0) {
+        LeaveOutStamp(stream, packet);
+      }
+    }
+    test::WriteBytes(path, stream);
+  });
+}
+
+// Where a cut stream's first sound packet has no stamp, the sound is placed by the first stamp that
+// comes, counted back by the frames that the decoder plays in front of it; also where the frames
+// carry a check.
+TEST_F(MaterialJob, PlacesTheSoundByTheFirstStampThatComes) {
+  for (const std::string coding : {"", "-c:a libtwolame -error_protection 1 -b:a 224k"}) {
+    SCOPED_TRACE(coding);
+    const std::string stream = SoundStampedSeldom(coding);
+    ASSERT_EQ(Run(stream, Mpeg1), 0);
+    const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+    const double in_step = ClickDelay(ClicksOf(params_.audioPath), 0);
+
+    // Cut inside the pack in front of one of the sound packets without a stamp.
+    const Bytes whole = ReadBytes(stream);
+    const std::vector<FoundPacket> packets = PacketsOf(whole);
+    for (const size_t part : {1, 2, 3}) {
+      const auto unstamped = std::ranges::find_if(
+          packets.begin() + packets.size() * part / 5, packets.end(),
+          [](const FoundPacket& packet) { return packet.id == kAudioStream && !packet.pts; });
+      ASSERT_NE(unstamped, packets.end());
+      constexpr size_t kIntoPackBefore = 100 + 12;
+      const Bytes cut(whole.begin() + unstamped->offset - kIntoPackBefore, whole.end());
+      ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), Mpeg1), 0);
+      const std::optional<int64_t> first = FirstAmong(params_.videoPath, pictures);
+      ASSERT_TRUE(first);
+      const std::vector<double> clicks = ClicksOf(params_.audioPath);
+      EXPECT_GE(clicks.size(), 2);
+      EXPECT_NEAR(ClickDelay(clicks, *first), in_step, 0.04) << part;
+    }
+  }
 }
 
 TEST_F(MaterialJob, MakesAWavFileFromMpeg2) {

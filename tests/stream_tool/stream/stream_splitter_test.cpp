@@ -460,6 +460,73 @@ TEST(FirstPicture, IsTheFirstShownThatHasItsReference) {
   }
 }
 
+// Where no picture of the first GOP carries a stamp, the first stamped picture of a later one tells
+// its time, counted back in display order: a GOP's pictures follow all of the one before.
+TEST(FirstPicture, CountsBackFromALaterGopWhereTheFirstHasNoStamp) {
+  using enum PictureType;
+  // A picture by its temporal reference, type and stamp; "S" a sequence header, "G" and "g" a
+  // closed and an open GOP, "E" the sequence's end.
+  struct Item {
+    std::string header;
+    int temporal_reference = 0;
+    PictureType type = Predicted;
+    std::optional<int64_t> pts;
+  };
+  const Item S{"S", 0, Predicted, {}}, G{"G", 0, Predicted, {}}, g{"g", 0, Predicted, {}},
+      E{"E", 0, Predicted, {}};
+  const auto P = [](int temporal_reference, PictureType type, std::optional<int64_t> pts = {}) {
+    return Item{"P", temporal_reference, type, pts};
+  };
+  const struct {
+    std::vector<Item> items;
+    std::optional<int64_t> pts;
+  } cases[] = {
+      {{S, G, P(0, Intra), P(1, Predicted), P(2, Predicted), S, G, P(0, Intra, 90000)},
+       90000 - 3 * kPicturePeriod},
+      // An open GOP shows its I-picture first; its B-pictures in front are the GOP's own.
+      {{S, g, P(2, Intra), P(0, Bidirectional), P(1, Bidirectional), P(5, Predicted),
+        P(3, Bidirectional), P(4, Bidirectional), S, g, P(2, Intra, 90000)},
+       90000 - 6 * kPicturePeriod},
+      {{S, G, P(2, Intra), P(0, Bidirectional), P(1, Bidirectional), G, P(2, Intra),
+        P(0, Bidirectional, 90000)},
+       90000 - 3 * kPicturePeriod},
+      {{S, G, P(0, Intra), P(1, Predicted), P(2, Predicted), G, P(0, Intra), P(1, Predicted), S, G,
+        P(0, Intra), P(1, Predicted, 90000)},
+       90000 - 6 * kPicturePeriod},
+      // Field pictures: a stamp on the second field is a field later than its frame's.
+      {{S, G, P(0, Intra), P(0, Predicted), P(1, Predicted), P(1, Predicted), G, P(0, Intra),
+        P(0, Predicted, 90000 + 1501)},
+       90000 - 2 * kPicturePeriod},
+      // A sequence header without a GOP header does not begin the temporal references again.
+      {{S, G, P(0, Intra), P(1, Predicted), P(2, Predicted), S, P(3, Predicted, 90000)},
+       90000 - 3 * kPicturePeriod},
+      {{S, G, P(0, Intra), P(1, Predicted), E, S, G, P(0, Intra, 90000)}, std::nullopt},
+  };
+  for (const auto& [items, pts] : cases) {
+    SCOPED_TRACE(testing::Message() << items.size() << " " << pts.value_or(-1));
+    FirstPicture first;
+    for (const auto& [header, temporal_reference, type, stamp] : items) {
+      EXPECT_FALSE(first.decided());
+      if (header == "S") first.OnSequenceHeader(SequenceHeader(352, 240));
+      if (header == "E") first.OnEnd();
+      if (header == "G" || header == "g") {
+        Bytes gop = GopHeader();
+        if (header == "g") gop[7] &= ~0x40;
+        first.OnUnit({});
+        first.OnGop(gop);
+      }
+      if (header == "P") {
+        first.OnUnit(stamp);
+        first.OnPicture(Picture(temporal_reference, type));
+      }
+      if (first.decided()) break;
+    }
+    first.OnEnd();
+    EXPECT_TRUE(first.decided());
+    EXPECT_EQ(first.pts(), pts);
+  }
+}
+
 // A stream cut so that its first sequence header lies behind a picture that is left out: the stamp
 // of that packet is the left-out picture's, and gives the first picture kept no time.
 TEST(StreamSplitter, GivesNoPictureTheStampOfOneLeftOut) {
