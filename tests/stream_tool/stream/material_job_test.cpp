@@ -411,6 +411,27 @@ TEST_F(MaterialJob, HoldsTheSoundForTheFirstPictureOfALongGop) {
   }
 }
 
+// A first picture whose temporal reference is damaged tells of no shift that the split would make:
+// the joined stream's sound is not moved by it either.
+TEST_F(MaterialJob, JoinsTheSoundWhereItIsForADamagedFirstPicture) {
+  const std::string stream = test::DiscStream("ntsc-vcd", 1);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const uintmax_t undamaged = fs::file_size(params_.systemPath);
+
+  Bytes damaged = ReadBytes(stream);
+  const FoundPacket first = PacketsOf(damaged).at(0);
+  ASSERT_EQ(first.id, kVideoStream);
+  const std::vector<size_t> pictures = OffsetsOf(first.payload, kPictureStart);
+  ASSERT_FALSE(pictures.empty());
+  constexpr size_t kTemporalReferenceBytes = 2;
+  ASSERT_LE(pictures[0] + 4 + kTemporalReferenceBytes, first.payload.size());
+  uint8_t* reference = &damaged[first.payload_offset + pictures[0] + 4];
+  reference[0] = 0xFF;
+  reference[1] |= 0xC0;
+  ASSERT_EQ(Run(test::WriteBytes(test::TempPath("damaged.mpg"), damaged), Mpeg1), 0);
+  EXPECT_LE(fs::file_size(params_.systemPath), undamaged * 3 / 2);
+}
+
 // A VideoCD's sound alone, whose packets carry no stamp after the first, as some files are made:
 // each later stamp becomes stuffing in front of the packet's buffer fields.
 std::string SoundStampedOnce(int seconds) {
