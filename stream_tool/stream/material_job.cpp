@@ -5,6 +5,7 @@
 
 #include "audio_codec/audio_convert.h"
 #include "audio_codec/frame_header.h"
+#include "stream_tool/stream/held_sound.h"
 #include "stream_tool/stream/stream_probe.h"
 #include "stream_tool/stream/stream_splitter.h"
 #include "stream_tool/stream/video_cd_muxer.h"
@@ -18,10 +19,6 @@ using Mode = os::File::Mode;
 constexpr int kVideoCdRate = 44100;
 constexpr int kDvdRate = 48000;
 constexpr int kVideoCdKbps = 224;
-
-// Sound is held back so long, by its stamps and by its bytes, for the picture to tell where it is
-// to begin; and so it is moved by no more.
-constexpr int64_t kLongestHeldSound = 3 * kTicksPerSecond;
 
 // Layer I at 448 kbit/s, the most that MPEG sound takes, bounds the bytes held while its own rate
 // is not known.

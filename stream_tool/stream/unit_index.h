@@ -27,6 +27,9 @@ using AudioUnitEntry = UnitEntry;
 // the front, so only a few are ever held.
 class UnitIndex : public CStreamFileReader {
  public:
+  // Where a stream's time begins, in ticks, unless it is told otherwise.
+  static constexpr int64_t kFirstTimeStamp = 30000;
+
   using CStreamFileReader::CStreamFileReader;
   virtual ~UnitIndex() = default;
 
@@ -40,8 +43,6 @@ class UnitIndex : public CStreamFileReader {
   std::deque<UnitEntry>& units() { return units_; }
 
  protected:
-  static constexpr int64_t kFirstTimeStamp = 30000;
-
   // Finds the units in bytes that lie at `offset` in the file. Returns how many bytes it is done
   // with; the rest come again with the next block.
   virtual size_t Parse(ByteView bytes, int64_t offset) = 0;

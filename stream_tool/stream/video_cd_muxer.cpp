@@ -1,5 +1,9 @@
 #include "stream_tool/stream/video_cd_muxer.h"
 
+#include <cstdlib>
+
+#include "stream_tool/stream/held_sound.h"
+
 namespace stream_tool {
 namespace {
 
@@ -30,13 +34,17 @@ ErrorCode CVideoCdMuxer::Step(Progress& progress) {
 
 // The material's sound begins with the first picture that a decoder shows. The sound's stamps move
 // to that picture, not the video's to the sound, so that the first picture keeps the time it needs
-// to arrive before it is decoded. An index of its own reads the video's first GOP for it.
+// to arrive before it is decoded. An index of its own reads the video's first GOP for it. A first
+// picture shown farther from the video's start than the split moves the sound has a damaged
+// header, and the sound stays where it is.
 ErrorCode CVideoCdMuxer::PlaceSound() {
   std::optional<int64_t> first_shown;
   if (const ErrorCode error = CMpegVideoSource(video_file_).ReadToFirstShown(first_shown)) {
     return error;
   }
-  if (first_shown) audio_.StartAt(*first_shown);
+  if (first_shown && std::abs(*first_shown - UnitIndex::kFirstTimeStamp) <= kLongestHeldSound) {
+    audio_.StartAt(*first_shown);
+  }
   return os::kNoError;
 }
 

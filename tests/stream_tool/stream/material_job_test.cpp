@@ -409,6 +409,93 @@ TEST_F(MaterialJob, FollowsTheStampsOnlyAsFarAsTheSoundHeldForThem) {
   }
 }
 
+// A stream of numbered pictures with a click at every 30th, whose GOPs are `gop` pictures long and
+// begin with a sequence header only at every GOP; `options` name the rest. The path of a read-only
+// file.
+std::string LongGopClickStream(int seconds, int gop, const std::string& options) {
+  const std::string length = ":d=" + std::to_string(seconds);
+  const std::string click =
+      "aevalsrc=if(lt(mod(t\\,1.001)\\,0.005)\\,0.8*sin(2*PI*1000*t)\\,0):s=48000" + length;
+  const std::string recipe = "ffmpeg -v error -y -f lavfi -i testsrc=s=352x240:r=30000/1001" +
+                             length + " -f lavfi -i " + test::Quoted(click) + " " + options +
+                             " -bf 2 -g " + std::to_string(gop) +
+                             " -sc_threshold 1000000000 -threads 1 ";
+  return test::CachedFixture("long gops.mpg", recipe, [&](const std::string& path) {
+    test::OutputOf(recipe + test::Quoted(path));
+  });
+}
+
+// Seconds of the sound that ffmpeg decodes.
+double SecondsOf(const std::string& path) {
+  constexpr int kRate = 48000;
+  return std::stod(test::OutputOf("ffmpeg -v error -i " + path + " -f s16le -ac 1 -ar " +
+                                  std::to_string(kRate) + " - | wc -c")) /
+         (2 * kRate);
+}
+
+// A stream cut seconds in front of its next sequence header, in a GOP of several seconds: the sound
+// is held until the first picture shown tells where it begins, and begins with it.
+TEST_F(MaterialJob, HoldsTheSoundForTheFirstPictureOfALongGop) {
+  constexpr double kPeriod = 1001 / 30000.0;
+  const struct {
+    std::string stream;
+    StreamKind kind;
+    int gop;
+  } cases[] = {
+      {LongGopClickStream(12, 150, "-target ntsc-dvd -c:a mp2 -b:a 224k"), Mpeg2, 150},
+      {LongGopClickStream(18, 240, "-c:v mpeg1video -b:v 1M -c:a mp2 -f mpeg"), Mpeg1, 240},
+  };
+  for (const auto& [stream, kind, gop] : cases) {
+    SCOPED_TRACE(gop);
+    ASSERT_EQ(Run(stream, kind), 0);
+    const std::vector<std::string> pictures = PicturesOf(params_.videoPath);
+    const double in_step = ClickDelay(ClicksOf(params_.audioPath), 0);
+    const double sound_over = SecondsOf(params_.audioPath) - pictures.size() * kPeriod;
+
+    // A second into the first GOP, so that the next sequence header lies 4 or 7 s on.
+    const Bytes whole = ReadBytes(stream);
+    const std::vector<FoundPacket> packets = PacketsOf(whole);
+    const auto video = [](const FoundPacket& packet) {
+      return packet.id == kVideoStream && packet.pts;
+    };
+    const int64_t first_pts = *std::ranges::find_if(packets, video)->pts;
+    const auto cut_at = std::ranges::find_if(packets, [&](const FoundPacket& packet) {
+      return video(packet) && *packet.pts >= first_pts + kTicksPerSecond;
+    });
+    ASSERT_NE(cut_at, packets.end());
+    const Bytes cut(whole.begin() + cut_at->offset, whole.end());
+    ASSERT_EQ(Run(test::WriteBytes(test::TempPath("cut.mpg"), cut), kind), 0);
+    const std::vector<std::string> cut_pictures = PicturesOf(params_.videoPath);
+    ASSERT_FALSE(cut_pictures.empty());
+    const auto first = std::ranges::find(pictures, cut_pictures[0]);
+    ASSERT_NE(first, pictures.end());
+    EXPECT_GE(first - pictures.begin(), gop - 2);
+    EXPECT_NEAR(ClickDelay(ClicksOf(params_.audioPath), first - pictures.begin()), in_step, 0.04);
+    EXPECT_NEAR(SecondsOf(params_.audioPath) - cut_pictures.size() * kPeriod, sound_over, 0.1);
+  }
+}
+
+// A first picture whose temporal reference is damaged tells of no shift that the split would make:
+// the joined stream's sound is not moved by it either.
+TEST_F(MaterialJob, JoinsTheSoundWhereItIsForADamagedFirstPicture) {
+  const std::string stream = test::DiscStream("ntsc-vcd", 1);
+  ASSERT_EQ(Run(stream, Mpeg1), 0);
+  const uintmax_t undamaged = fs::file_size(params_.systemPath);
+
+  Bytes damaged = ReadBytes(stream);
+  const FoundPacket first = PacketsOf(damaged).at(0);
+  ASSERT_EQ(first.id, kVideoStream);
+  const std::vector<size_t> pictures = OffsetsOf(first.payload, kPictureStart);
+  ASSERT_FALSE(pictures.empty());
+  constexpr size_t kTemporalReferenceBytes = 2;
+  ASSERT_LE(pictures[0] + 4 + kTemporalReferenceBytes, first.payload.size());
+  uint8_t* reference = &damaged[first.payload_offset + pictures[0] + 4];
+  reference[0] = 0xFF;
+  reference[1] |= 0xC0;
+  ASSERT_EQ(Run(test::WriteBytes(test::TempPath("damaged.mpg"), damaged), Mpeg1), 0);
+  EXPECT_LE(fs::file_size(params_.systemPath), undamaged * 3 / 2);
+}
+
 // Leaves out the stamp of an MPEG-1 packet as a multiplexer does that writes none: the stamp
 // becomes stuffing in front of the packet's buffer fields, and the packet keeps its length.
 void LeaveOutStamp(Bytes& stream, const FoundPacket& packet) {
